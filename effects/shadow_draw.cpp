@@ -1,0 +1,105 @@
+// Painting a shadow window's glow: concentric rings, or a built-in picture for black sizes 5 and 10.
+#include "effects/shadow_draw.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "effects/shadow_geometry.h"
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+namespace {
+#include "effects/glow_pictures.inc"
+
+std::uint32_t ReadProperty(HWND window, const char* name) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(GetPropA(window, name)));
+}
+
+void DrawPicture(GpGraphics* graphics, ShadowImage* picture, std::span<const unsigned char> bytes,
+                 int width, int height) {
+  if (!picture) return;
+  if (!picture->Handle()) picture->Load(bytes);
+  DrawNineSlice(graphics, picture->Handle(), 0, 0, static_cast<float>(width),
+                static_cast<float>(height));
+}
+
+void DrawRings(GpGraphics* graphics, std::uint32_t colour, int size, int step, int width,
+               int height) {
+  // Clip away the owner's area: XOR with the unlimited clip leaves only the band drawable, so the
+  // inner rings' corner arcs never reach into the owner.
+  HRGN owner = CreateRectRgn(size, size, width - size, height - size);
+  GdipSetClipHrgn(graphics, owner, CombineModeXor);
+  GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias);
+  GdipSetCompositingQuality(graphics, CompositingQualityAssumeLinear);
+  // With a step of 0 every ring would be fully transparent: nothing to draw.
+  for (int i = 1; step > 0 && i <= size; ++i) {
+    GpPen* pen = nullptr;
+    GdipCreatePen1(ColourToArgb(colour, step * i), 1.0f, UnitPixel, &pen);
+    auto* path = static_cast<GpPath*>(AddRoundedRectPath(
+        static_cast<float>(i - 1), static_cast<float>(i - 1),
+        static_cast<float>(width - 2 * i + 1), static_cast<float>(height - 2 * i + 1), 4));
+    GdipDrawPath(graphics, pen, path);
+    GdipDeletePath(path);
+    GdipDeletePen(pen);
+  }
+  GdipResetClip(graphics);
+  DeleteObject(owner);
+}
+}  // namespace
+
+std::unique_ptr<ShadowImage> SmallShadowImage;
+std::unique_ptr<ShadowImage> LargeShadowImage;
+
+std::span<const unsigned char> SmallGlowPicture() { return kSmallGlowPng; }
+std::span<const unsigned char> LargeGlowPicture() { return kLargeGlowPng; }
+
+void DrawShadow(HWND shadow, HDC dc, int width, int height) {
+  const std::uint32_t colour = ReadProperty(shadow, "Nimbus.WndShadow.Color");
+  const int size = static_cast<std::int32_t>(ReadProperty(shadow, "Nimbus.WndShadow.Size"));
+  const int step = ShadowRingStep(size);
+  GpGraphics* graphics = nullptr;
+  GdipCreateFromHDC(dc, &graphics);
+  if (!graphics) return;
+  if (colour == 0 && size == 5) {
+    DrawPicture(graphics, SmallShadowImage.get(), SmallGlowPicture(), width, height);
+  } else if (colour == 0 && size == 10) {
+    DrawPicture(graphics, LargeShadowImage.get(), LargeGlowPicture(), width, height);
+  } else {
+    DrawRings(graphics, colour, size, step, width, height);
+  }
+  GdipDeleteGraphics(graphics);
+}
+
+void DrawNineSlice(void* graphics, void* image, int x, int y, float width, float height) {
+  REAL pw = 0;
+  REAL ph = 0;
+  if (image) GdipGetImageDimension(static_cast<GpImage*>(image), &pw, &ph);
+  for (const SlicePiece& piece : NineSlicePieces(pw, ph, x, y, width, height)) {
+    const SliceRect& d = piece.destination;
+    const SliceRect& s = piece.source;
+    GdipDrawImageRectRect(static_cast<GpGraphics*>(graphics), static_cast<GpImage*>(image), d.x,
+                          d.y, d.width, d.height, s.x, s.y, s.width, s.height, UnitPixel, nullptr,
+                          nullptr, nullptr);
+  }
+}
+
+void* AddRoundedRectPath(float x, float y, float width, float height, int radius) {
+  GpPath* path = nullptr;
+  GdipCreatePath(FillModeAlternate, &path);
+  if (!path) return nullptr;
+  if (radius <= 0) {
+    GdipAddPathRectangle(path, x, y, width, height);
+    return path;
+  }
+  const float d = 2.0f * static_cast<float>(std::min(radius, 100));
+  GdipAddPathArc(path, x, y, d, d, 180, 90);
+  GdipAddPathArc(path, x + width - d, y, d, d, 270, 90);
+  GdipAddPathArc(path, x + width - d, y + height - d, d, d, 0, 90);
+  GdipAddPathArc(path, x, y + height - d, d, d, 90, 90);
+  GdipClosePathFigure(path);
+  return path;
+}
