@@ -44,6 +44,8 @@ void SetIntProperty(ControlRef control, int property, std::int32_t value);
 AnsiText GetTextProperty(ControlRef control, int property);
 void SetTextProperty(ControlRef control, int property, const AnsiText& value);
 void SetBytesProperty(ControlRef control, int property, const ByteArray& value);
+// The bytes a bytes property holds now (a refused background picture reads back empty).
+ByteArray GetBytesProperty(ControlRef control, int property);
 
 void SetMultiThreadCompatibilityLevel(int level);
 

@@ -1,0 +1,112 @@
+// EditboxEx: a standard edit box in a flat field; Text reads and writes its text, TextColour
+// the colour it is drawn in.
+#include <algorithm>
+
+#include "kit/internal.h"
+#include "kit/skin.h"
+#include "runtime/wide.h"
+
+namespace kit::detail {
+namespace {
+
+class EditboxExControl : public Control {
+ public:
+  using Control::Control;
+
+  HWND Create(HWND parent) override {
+    DWORD style = WS_VISIBLE | WS_TABSTOP | WS_BORDER;
+    if ((def_.flags & kMultiline) != 0) {
+      style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+    } else {
+      style |= ES_AUTOHSCROLL;
+    }
+    if (CreateChild(L"Edit", style, 0, parent, ToWide(def_.caption)) == nullptr) return nullptr;
+    Subclass(this, FieldProc);
+    // The frame is measured again now that the field's padding is known.
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return hwnd_;
+  }
+
+  bool GetInt(int property, std::int32_t& value) const override {
+    if (property != prop::EditboxTextColour) return false;
+    value = static_cast<std::int32_t>(colour_);
+    return true;
+  }
+
+  bool SetInt(int property, std::int32_t value) override {
+    if (property != prop::EditboxTextColour) return false;
+    colour_ = static_cast<COLORREF>(value);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    return true;
+  }
+
+  bool GetText(int property, AnsiText& value) const override {
+    if (property != prop::EditboxText) return false;
+    const int length = GetWindowTextLengthW(hwnd_);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), length + 1)));
+    value = FromWide(text);
+    return true;
+  }
+
+  bool SetText(int property, const AnsiText& value) override {
+    if (property != prop::EditboxText) return false;
+    SetWindowTextW(hwnd_, ToWide(value).c_str());
+    return true;
+  }
+
+  HBRUSH OnCtlColor(UINT /*message*/, HDC dc) override {
+    SetTextColor(dc, colour_);
+    SetBkColor(dc, skin::kField);
+    return skin::SolidBrush(skin::kField);
+  }
+
+ private:
+  static LRESULT CALLBACK FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR data) {
+    auto* self = reinterpret_cast<EditboxExControl*>(data);
+    switch (message) {
+      case WM_NCCALCSIZE: {
+        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        int vertical = 2;
+        if ((self->def_.flags & kMultiline) == 0) {
+          // One line of text sits in the middle of the field.
+          vertical = std::max(0, (static_cast<int>(rect->bottom - rect->top) -
+                                  (skin::ItemHeight() - 6)) / 2);
+        }
+        rect->top += vertical;
+        rect->bottom = std::max(rect->top, rect->bottom - vertical);
+        rect->left += 4;
+        rect->right = std::max(rect->left, rect->right - 4);
+        return result;
+      }
+      case WM_NCPAINT: {
+        if ((GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VSCROLL) != 0) {
+          DefSubclassProc(hwnd, message, wParam, lParam);
+        }
+        PaintFieldBorder(hwnd);
+        return 0;
+      }
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS: {
+        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        return result;
+      }
+      default:
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+  }
+
+  COLORREF colour_ = skin::kText;
+};
+
+}  // namespace
+
+std::unique_ptr<Control> MakeEditboxEx(Host& host, const ControlDef& def) {
+  return std::make_unique<EditboxExControl>(host, def);
+}
+
+}  // namespace kit::detail

@@ -1,0 +1,347 @@
+// The loaded window's backdrop and the container plumbing: kit classes, message reflection to
+// the control objects, and painting that makes containers and labels look transparent.
+#include <algorithm>
+#include <cstring>
+
+#include "kit/internal.h"
+#include "kit/skin.h"
+
+namespace kit::detail {
+namespace {
+
+constexpr wchar_t kControlProp[] = L"VktKitControl";
+constexpr wchar_t kHostProp[] = L"VktKitHost";
+
+// Blends colour over a 32-bit top-down DIB at the given opacity (0..255).
+void BlendRect(std::uint32_t* bits, int width, int height, RECT rect, COLORREF colour,
+               int alpha) {
+  rect.left = std::max<LONG>(rect.left, 0);
+  rect.top = std::max<LONG>(rect.top, 0);
+  rect.right = std::min<LONG>(rect.right, width);
+  rect.bottom = std::min<LONG>(rect.bottom, height);
+  const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
+  for (LONG y = rect.top; y < rect.bottom; ++y) {
+    std::uint32_t* row = bits + static_cast<std::size_t>(y) * width;
+    for (LONG x = rect.left; x < rect.right; ++x) {
+      std::uint32_t p = row[x];
+      int pb = p & 0xFF, pg = (p >> 8) & 0xFF, pr = (p >> 16) & 0xFF;
+      pb += (b - pb) * alpha / 255;
+      pg += (g - pg) * alpha / 255;
+      pr += (r - pr) * alpha / 255;
+      row[x] = static_cast<std::uint32_t>((pr << 16) | (pg << 8) | pb);
+    }
+  }
+}
+
+LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (Control* control = ControlFromHwnd(hwnd)) {
+    if (control->OnOwnMessage(message, wParam, lParam, result)) return result;
+  }
+  if (HandleContainerMessage(hwnd, message, wParam, lParam, result)) return result;
+  if (message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    BeginPaint(hwnd, &paint);
+    EndPaint(hwnd, &paint);
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK HiddenProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+Control* ControlFromHwnd(HWND hwnd) {
+  if (hwnd == nullptr) return nullptr;
+  return static_cast<Control*>(GetPropW(hwnd, kControlProp));
+}
+
+Host* HostFromHwnd(HWND topLevel) {
+  if (topLevel == nullptr) return nullptr;
+  return static_cast<Host*>(GetPropW(topLevel, kHostProp));
+}
+
+HWND Control::CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
+                          const std::wstring& text, int height) {
+  hwnd_ = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS,
+                          def_.x, def_.y, def_.width, height < 0 ? def_.height : height, parent,
+                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(def_.number)),
+                          GetModuleHandleW(nullptr), nullptr);
+  if (hwnd_ != nullptr) {
+    SetPropW(hwnd_, kControlProp, this);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(skin::GetFont(skin::Font::Normal)),
+                 FALSE);
+  }
+  return hwnd_;
+}
+
+void Control::Raise(std::int32_t arg) const {
+  EventHandler handler = handler_;
+  if (handler != nullptr) handler(arg);
+}
+
+Host::~Host() {
+  if (backdropBrush_ != nullptr) DeleteObject(backdropBrush_);
+  if (backdrop_ != nullptr) DeleteObject(backdrop_);
+  if (picture_ != nullptr) DeleteObject(picture_);
+}
+
+Control* Host::Find(std::uint32_t number) const {
+  auto found = byNumber_.find(number);
+  return found == byNumber_.end() ? nullptr : found->second;
+}
+
+void Host::Add(std::unique_ptr<Control> control) {
+  byNumber_[control->def().number] = control.get();
+  controls_.push_back(std::move(control));
+}
+
+void Host::SetPicture(HBITMAP picture, int width, int height) {
+  if (picture_ != nullptr) DeleteObject(picture_);
+  picture_ = picture;
+  pictureWidth_ = picture != nullptr ? width : 0;
+  pictureHeight_ = picture != nullptr ? height : 0;
+  RebuildBackdrop();
+  if (hwnd_ != nullptr) {
+    RedrawWindow(hwnd_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+  }
+}
+
+void Host::RebuildBackdrop() {
+  if (hwnd_ == nullptr) return;
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  const int width = std::max<LONG>(client.right, 1), height = std::max<LONG>(client.bottom, 1);
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* raw = nullptr;
+  HBITMAP backdrop = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &raw, nullptr, 0);
+  if (backdrop == nullptr) return;
+  auto* bits = static_cast<std::uint32_t*>(raw);
+
+  for (int y = 0; y < height; ++y) {
+    const int t = height > 1 ? y * 255 / (height - 1) : 0;
+    auto mix = [t](int a, int b) { return a + (b - a) * t / 255; };
+    const std::uint32_t pixel = static_cast<std::uint32_t>(
+        (mix(GetRValue(skin::kSurfaceTop), GetRValue(skin::kSurfaceBottom)) << 16) |
+        (mix(GetGValue(skin::kSurfaceTop), GetGValue(skin::kSurfaceBottom)) << 8) |
+        mix(GetBValue(skin::kSurfaceTop), GetBValue(skin::kSurfaceBottom)));
+    std::fill_n(bits + static_cast<std::size_t>(y) * width, width, pixel);
+  }
+
+  HDC screen = GetDC(nullptr);
+  HDC target = CreateCompatibleDC(screen);
+  HGDIOBJ oldTarget = SelectObject(target, backdrop);
+  if (picture_ != nullptr && pictureWidth_ > 0 && pictureHeight_ > 0) {
+    // Cover the whole window, keeping the picture's proportions and cropping the overflow.
+    HDC source = CreateCompatibleDC(screen);
+    HGDIOBJ oldSource = SelectObject(source, picture_);
+    const double scale = std::max(static_cast<double>(width) / pictureWidth_,
+                                  static_cast<double>(height) / pictureHeight_);
+    const int drawnWidth = static_cast<int>(pictureWidth_ * scale + 0.5);
+    const int drawnHeight = static_cast<int>(pictureHeight_ * scale + 0.5);
+    SetStretchBltMode(target, HALFTONE);
+    SetBrushOrgEx(target, 0, 0, nullptr);
+    StretchBlt(target, (width - drawnWidth) / 2, (height - drawnHeight) / 2, drawnWidth,
+               drawnHeight, source, 0, 0, pictureWidth_, pictureHeight_, SRCCOPY);
+    SelectObject(source, oldSource);
+    DeleteDC(source);
+    GdiFlush();
+    // A veil keeps every text readable whatever the picture.
+    BlendRect(bits, width, height, RECT{0, 0, width, height}, skin::kSurfaceBottom, 110);
+  }
+  GdiFlush();
+  // Side panels: group boxes placed directly on the window.
+  for (const auto& control : controls_) {
+    const ControlDef& def = control->def();
+    if (def.kind != Kind::MinutesboxEx || def.parent != number_) continue;
+    RECT panel{def.x, def.y, def.x + def.width, def.y + def.height};
+    BlendRect(bits, width, height, panel, skin::kPanel, 225);
+    BlendRect(bits, width, height, RECT{panel.right - 1, panel.top, panel.right, panel.bottom},
+              skin::kPanelEdge, 255);
+  }
+  SelectObject(target, oldTarget);
+  DeleteDC(target);
+  ReleaseDC(nullptr, screen);
+
+  HBRUSH brush = CreatePatternBrush(backdrop);
+  if (backdropBrush_ != nullptr) DeleteObject(backdropBrush_);
+  if (backdrop_ != nullptr) DeleteObject(backdrop_);
+  backdrop_ = backdrop;
+  backdropBrush_ = brush;
+}
+
+void Host::PaintBackdrop(HWND child, HDC dc, const RECT& rect) {
+  if (backdrop_ == nullptr) {
+    skin::FillSolid(dc, rect, skin::kSurfaceBottom);
+    return;
+  }
+  POINT origin{0, 0};
+  MapWindowPoints(child, hwnd_, &origin, 1);
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, backdrop_);
+  BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source,
+         origin.x + rect.left, origin.y + rect.top, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+HBRUSH Host::BackdropBrush(HWND child, HDC dc) {
+  if (backdropBrush_ == nullptr) return skin::SolidBrush(skin::kSurfaceBottom);
+  POINT origin{0, 0};
+  MapWindowPoints(child, hwnd_, &origin, 1);
+  SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
+  return backdropBrush_;
+}
+
+bool HandleContainerMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                            LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND: {
+      Control* control = ControlFromHwnd(reinterpret_cast<HWND>(lParam));
+      if (control == nullptr) return false;
+      control->OnCommand(HIWORD(wParam));
+      result = 0;
+      return true;
+    }
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      Control* control = header != nullptr ? ControlFromHwnd(header->hwndFrom) : nullptr;
+      if (control == nullptr) return false;
+      result = 0;
+      return control->OnNotify(header, result);
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORSCROLLBAR: {
+      HWND child = reinterpret_cast<HWND>(lParam);
+      Control* control = ControlFromHwnd(child);
+      if (control == nullptr) return false;
+      auto dc = reinterpret_cast<HDC>(wParam);
+      HBRUSH brush = control->OnCtlColor(message, dc);
+      if (brush == nullptr) {
+        Host* host = HostFromHwnd(GetAncestor(hwnd, GA_ROOT));
+        if (host == nullptr) return false;
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, skin::kText);
+        brush = host->BackdropBrush(child, dc);
+      }
+      result = reinterpret_cast<LRESULT>(brush);
+      return true;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      Control* control = item != nullptr ? ControlFromHwnd(item->hwndItem) : nullptr;
+      if (control == nullptr || !control->OnDrawItem(*item)) return false;
+      result = TRUE;
+      return true;
+    }
+    case WM_MEASUREITEM: {
+      // Sent while the list is being created, before its object is attached: every list and
+      // combo of the kit uses the same item height.
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (item == nullptr || (item->CtlType != ODT_LISTBOX && item->CtlType != ODT_COMBOBOX)) {
+        return false;
+      }
+      item->itemHeight = static_cast<UINT>(skin::ItemHeight());
+      result = TRUE;
+      return true;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+      Control* control = ControlFromHwnd(reinterpret_cast<HWND>(lParam));
+      if (control == nullptr) return false;
+      control->OnScroll(LOWORD(wParam));
+      result = 0;
+      return true;
+    }
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT: {
+      Host* host = HostFromHwnd(GetAncestor(hwnd, GA_ROOT));
+      if (host == nullptr) return false;
+      RECT client;
+      GetClientRect(hwnd, &client);
+      host->PaintBackdrop(hwnd, reinterpret_cast<HDC>(wParam), client);
+      result = 1;
+      return true;
+    }
+    case WM_NCHITTEST: {
+      result = DefWindowProcW(hwnd, message, wParam, lParam);
+      // Empty areas of the borderless window drag it; containers pass the test to the window.
+      if (result == HTCLIENT) {
+        result = (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) != 0 ? HTTRANSPARENT : HTCAPTION;
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void RegisterKitClasses() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpfnWndProc = ContainerProc;
+  for (const wchar_t* name : {kGroupClass, kTabsClass, kPageClass}) {
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
+  }
+  wc.lpfnWndProc = HiddenProc;
+  wc.lpszClassName = kHiddenClass;
+  RegisterClassExW(&wc);
+}
+
+bool Subclass(Control* control, SUBCLASSPROC proc) {
+  return SetWindowSubclass(control->hwnd(), proc, 1, reinterpret_cast<DWORD_PTR>(control)) != FALSE;
+}
+
+void PaintFieldBorder(HWND hwnd) {
+  RECT window, client;
+  GetWindowRect(hwnd, &window);
+  GetClientRect(hwnd, &client);
+  MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  OffsetRect(&client, -window.left, -window.top);
+  OffsetRect(&window, -window.left, -window.top);
+  HDC dc = GetWindowDC(hwnd);
+  ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+  // Scroll bars live in the frame too; leave them to the control.
+  LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+  if ((style & WS_VSCROLL) != 0 && GetSystemMetrics(SM_CXVSCROLL) > 0) {
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof(bar);
+    if (GetScrollBarInfo(hwnd, OBJID_VSCROLL, &bar) &&
+        (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0) {
+      RECT scroll = bar.rcScrollBar;
+      RECT screen;
+      GetWindowRect(hwnd, &screen);
+      OffsetRect(&scroll, -screen.left, -screen.top);
+      ExcludeClipRect(dc, scroll.left, scroll.top, scroll.right, scroll.bottom);
+    }
+  }
+  skin::FillSolid(dc, window, skin::kField);
+  skin::Frame(dc, window, GetFocus() == hwnd ? skin::kAccent : skin::kFieldEdge);
+  ReleaseDC(hwnd, dc);
+}
+
+void AttachHost(HWND topLevel, Host* host) { SetPropW(topLevel, kHostProp, host); }
+void DetachHost(HWND topLevel) { RemovePropW(topLevel, kHostProp); }
+
+}  // namespace kit::detail

@@ -1,0 +1,53 @@
+// The kit's one skin: a dark slate surface with an orange accent (the colour of the window's
+// glow), its fonts and the few drawing helpers the controls share.
+#pragma once
+#include <windows.h>
+
+namespace kit::skin {
+
+inline constexpr COLORREF kSurfaceTop = RGB(0x25, 0x28, 0x36);
+inline constexpr COLORREF kSurfaceBottom = RGB(0x1A, 0x1C, 0x26);
+inline constexpr COLORREF kPanel = RGB(0x14, 0x16, 0x1E);
+inline constexpr COLORREF kPanelEdge = RGB(0x2E, 0x32, 0x42);
+inline constexpr COLORREF kField = RGB(0x2C, 0x30, 0x40);
+inline constexpr COLORREF kFieldEdge = RGB(0x45, 0x4A, 0x5E);
+inline constexpr COLORREF kText = RGB(0xE4, 0xE7, 0xF0);
+inline constexpr COLORREF kMutedText = RGB(0x9A, 0xA0, 0xB4);
+inline constexpr COLORREF kAccent = RGB(0xFF, 0x80, 0x00);
+inline constexpr COLORREF kAccentSoft = RGB(0x4A, 0x33, 0x1E);  // accent over the panel
+inline constexpr COLORREF kHover = RGB(0x24, 0x27, 0x33);
+inline constexpr COLORREF kButton = RGB(0x38, 0x3D, 0x52);
+inline constexpr COLORREF kButtonHot = RGB(0x46, 0x4C, 0x66);
+inline constexpr COLORREF kLink = RGB(0xFF, 0xA0, 0x40);
+
+enum class Font { Normal, Bold, Title, Link };
+HFONT GetFont(Font font);
+// Height of one list or combo item in the normal font.
+int ItemHeight();
+HBRUSH SolidBrush(COLORREF colour);  // cached, never deleted by callers
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
+void FillRounded(HDC dc, const RECT& rect, int radius, COLORREF fill, COLORREF edge);
+void Frame(HDC dc, const RECT& rect, COLORREF colour);
+// Draws text with a transparent background.
+void Text(HDC dc, const wchar_t* text, int length, RECT rect, UINT format, COLORREF colour,
+          HFONT font);
+
+// Double buffering for the custom-painted controls.
+class Buffer {
+ public:
+  Buffer(HDC target, const RECT& rect);
+  ~Buffer();
+  Buffer(const Buffer&) = delete;
+  Buffer& operator=(const Buffer&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC target_;
+  RECT rect_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
+
+}  // namespace kit::skin

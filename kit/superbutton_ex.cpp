@@ -1,0 +1,118 @@
+// SuperbuttonEx: an owner-drawn button with a caption, a text colour and a selected state. On the
+// side panel it is a flat menu entry; elsewhere an outlined button. OnClick is its event 0.
+#include "kit/internal.h"
+#include "kit/skin.h"
+#include "runtime/wide.h"
+
+namespace kit::detail {
+namespace {
+
+class SuperbuttonExControl : public Control {
+ public:
+  using Control::Control;
+
+  HWND Create(HWND parent) override {
+    caption_ = def_.caption;
+    if (Control* owner = host_.Find(def_.parent)) {
+      menuEntry_ = owner->def().kind == Kind::MinutesboxEx && owner->def().parent == host_.number();
+    }
+    if (CreateChild(L"Button", BS_OWNERDRAW | WS_TABSTOP | WS_VISIBLE, 0, parent,
+                    ToWide(caption_)) == nullptr) {
+      return nullptr;
+    }
+    Subclass(this, HoverProc);
+    return hwnd_;
+  }
+
+  bool GetInt(int property, std::int32_t& value) const override {
+    if (property == prop::SuperbuttonSelected) value = selected_ ? 1 : 0;
+    else if (property == prop::SuperbuttonTextColour) value = static_cast<std::int32_t>(colour_);
+    else return false;
+    return true;
+  }
+
+  bool SetInt(int property, std::int32_t value) override {
+    if (property == prop::SuperbuttonSelected) selected_ = value != 0;
+    else if (property == prop::SuperbuttonTextColour) colour_ = static_cast<COLORREF>(value);
+    else return false;
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    return true;
+  }
+
+  bool GetText(int property, AnsiText& value) const override {
+    if (property != prop::SuperbuttonCaption) return false;
+    value = caption_;
+    return true;
+  }
+
+  bool SetText(int property, const AnsiText& value) override {
+    if (property != prop::SuperbuttonCaption) return false;
+    caption_ = value;
+    SetWindowTextW(hwnd_, ToWide(value).c_str());
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    return true;
+  }
+
+  bool OnCommand(WORD code) override {
+    if (code != BN_CLICKED && code != BN_DOUBLECLICKED) return false;
+    Raise(0);
+    return true;
+  }
+
+  bool OnDrawItem(const DRAWITEMSTRUCT& item) override {
+    skin::Buffer buffer(item.hDC, item.rcItem);
+    HDC dc = buffer.dc();
+    host_.PaintBackdrop(hwnd_, dc, item.rcItem);
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    const std::wstring text = ToWide(caption_);
+    const int length = static_cast<int>(text.size());
+    if (menuEntry_) {
+      if (selected_ || pressed) skin::FillSolid(dc, item.rcItem, skin::kAccentSoft);
+      else if (hot_) skin::FillSolid(dc, item.rcItem, skin::kHover);
+      // The captions carry their own leading blanks that indent them.
+      RECT textRect = item.rcItem;
+      textRect.left += 8;
+      skin::Text(dc, text.c_str(), length, textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                 colour_, skin::GetFont(selected_ ? skin::Font::Bold : skin::Font::Normal));
+    } else {
+      RECT box = item.rcItem;
+      COLORREF fill = pressed ? skin::kAccentSoft : (hot_ ? skin::kButtonHot : skin::kButton);
+      skin::FillRounded(dc, box, 8, fill, selected_ || (item.itemState & ODS_FOCUS) != 0
+                                              ? skin::kAccent
+                                              : skin::kFieldEdge);
+      skin::Text(dc, text.c_str(), length, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE, colour_,
+                 skin::GetFont(skin::Font::Bold));
+    }
+    return true;
+  }
+
+ private:
+  static LRESULT CALLBACK HoverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR data) {
+    auto* self = reinterpret_cast<SuperbuttonExControl*>(data);
+    if (message == WM_MOUSEMOVE && !self->hot_) {
+      self->hot_ = true;
+      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
+      TrackMouseEvent(&track);
+      InvalidateRect(hwnd, nullptr, FALSE);
+    } else if (message == WM_MOUSELEAVE) {
+      self->hot_ = false;
+      InvalidateRect(hwnd, nullptr, FALSE);
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+
+  AnsiText caption_;
+  COLORREF colour_ = skin::kText;
+  bool selected_ = false;
+  bool hot_ = false;
+  bool menuEntry_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Control> MakeSuperbuttonEx(Host& host, const ControlDef& def) {
+  return std::make_unique<SuperbuttonExControl>(host, def);
+}
+
+}  // namespace kit::detail

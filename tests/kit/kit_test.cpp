@@ -1,0 +1,563 @@
+// The control kit in process: window loading, control IDs, properties by number, list and combo
+// operations, events, the popup menu, the background picture and the text colours.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <objidl.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+namespace Gdiplus {
+using std::max;
+using std::min;
+}  // namespace Gdiplus
+#include <gdiplus.h>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+#include "tests/kit/test_window.h"
+
+namespace {
+
+using namespace kittest;
+namespace prop = kit::prop;
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 3000) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  while (!condition()) {
+    if (GetTickCount64() > deadline) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    Pump();
+  }
+  return true;
+}
+
+HWND Handle(std::uint32_t control) { return kit::GetControlHandle(Ref(control)); }
+
+std::wstring ClassOf(HWND hwnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  return name;
+}
+
+// Renders a window's client area (its WM_PRINTCLIENT painting) into a bitmap and reads a pixel.
+COLORREF PrintedPixel(HWND hwnd, int x, int y) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  COLORREF pixel = GetPixel(dc, x, y);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return pixel;
+}
+
+class KitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Recorded() = Events{};
+    RegisterTestWindow();
+    ASSERT_TRUE(kit::LoadWindow(kWindow, 0, false));
+    window_ = kit::GetWindowHandle(kWindow);
+    ASSERT_NE(window_, nullptr);
+    Pump();
+  }
+  void TearDown() override {
+    if (IsWindow(window_)) DestroyWindow(window_);
+    Pump();
+  }
+
+  // Right button pressed and released at a point of the list's client area.
+  void RightClick(std::uint32_t list, int x, int y) {
+    HWND hwnd = Handle(list);
+    SendMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+    SendMessageW(hwnd, WM_RBUTTONUP, 0, MAKELPARAM(x, y));
+  }
+
+  // Middle of the item at a 1-based position, in the list's client coordinates.
+  POINT ItemPoint(std::uint32_t list, int position) {
+    RECT rect{};
+    SendMessageW(Handle(list), LB_GETITEMRECT, static_cast<WPARAM>(position - 1),
+                 reinterpret_cast<LPARAM>(&rect));
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  }
+
+  HWND window_ = nullptr;
+};
+
+TEST_F(KitTest, LoadWindowRaisesOnCreatedBeforeShowingTheWindow) {
+  EXPECT_EQ(Recorded().created, 1);
+  EXPECT_TRUE(Recorded().handleWhenCreated);
+  EXPECT_FALSE(Recorded().visibleWhenCreated);
+  EXPECT_TRUE(IsWindowVisible(window_));
+
+  RECT rect;
+  GetWindowRect(window_, &rect);
+  EXPECT_EQ(rect.left, 50);
+  EXPECT_EQ(rect.top, 50);
+  EXPECT_EQ(rect.right - rect.left, 640);
+  EXPECT_EQ(rect.bottom - rect.top, 400);
+  const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+  EXPECT_NE(style & WS_POPUP, 0);
+  EXPECT_EQ(style & WS_CAPTION, 0);
+  wchar_t caption[64] = {};
+  GetWindowTextW(window_, caption, 64);
+  EXPECT_STREQ(caption, L"测试窗口");
+}
+
+TEST_F(KitTest, LoadingIsRefusedForUnknownOrAlreadyLoadedWindowsAndAllowedAgainAfterClosing) {
+  EXPECT_FALSE(kit::LoadWindow(4242, 0, false));
+  EXPECT_FALSE(kit::LoadWindow(kWindow, 0, false));
+  EXPECT_EQ(Recorded().created, 1);
+
+  DestroyWindow(window_);
+  Pump();
+  EXPECT_EQ(kit::GetWindowHandle(kWindow), nullptr);
+  EXPECT_EQ(Handle(kEdit), nullptr);
+  EXPECT_EQ(kit::GetIntProperty(Ref(kCheck), prop::ChoiceboxTicked), 0);
+
+  ASSERT_TRUE(kit::LoadWindow(kWindow, 0, false));
+  window_ = kit::GetWindowHandle(kWindow);
+  EXPECT_NE(window_, nullptr);
+  EXPECT_EQ(Recorded().created, 2);
+}
+
+TEST_F(KitTest, EveryControlIsARealChildWhoseIdIsItsTemplateNumber) {
+  struct Case {
+    std::uint32_t number;
+    const wchar_t* className;
+  };
+  const Case cases[] = {
+      {kEdit, L"Edit"},         {kList, L"ListBox"},
+      {kCombo, L"ComboBox"},    {kCheck, L"Button"},
+      {kRadioA, L"Button"},     {kButton, L"Button"},
+      {kMenuButton, L"Button"}, {kColourSlider, L"msctls_trackbar32"},
+      {kIndicator, L"msctls_trackbar32"}, {kLink, L"Static"},
+      {kTitle, L"Static"},      {kPanel, nullptr},
+      {kTabs, nullptr},         {kPage1, nullptr},
+      {kGroup, nullptr},        {kSkin, nullptr},
+      {kDialog, nullptr},       {kPage2Label, L"Static"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    HWND hwnd = Handle(c.number);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(static_cast<std::uint32_t>(GetDlgCtrlID(hwnd)), c.number);
+    EXPECT_EQ(GetAncestor(hwnd, GA_ROOT), window_);
+    EXPECT_NE(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD, 0);
+    if (c.className != nullptr) {
+      EXPECT_EQ(ClassOf(hwnd), c.className);
+    }
+  }
+  // Children sit in their parents; page rows in the page's own window.
+  EXPECT_EQ(GetParent(Handle(kRadioB)), Handle(kGroup));
+  EXPECT_EQ(GetParent(GetParent(Handle(kPage1))), Handle(kTabs));
+  EXPECT_NE(GetParent(Handle(kPage1)), GetParent(Handle(kPage2Label)));
+  wchar_t title[8] = {};
+  GetWindowTextW(GetParent(Handle(kPage2Label)), title, 8);
+  EXPECT_STREQ(title, L"2");
+}
+
+TEST_F(KitTest, IntegerPropertiesRoundTripForEveryKind) {
+  struct Case {
+    std::uint32_t control;
+    int property;
+    std::int32_t initial;
+    std::int32_t written;
+  };
+  const Case cases[] = {
+      {kEdit, prop::EditboxTextColour, static_cast<std::int32_t>(RGB(0xE4, 0xE7, 0xF0)), 65408},
+      {kList, prop::ListboxTextColour, static_cast<std::int32_t>(RGB(0xE4, 0xE7, 0xF0)), 255},
+      {kCheck, prop::ChoiceboxTicked, 1, 0},
+      {kRadioC, prop::RadiobuttonsSelected, 0, 1},
+      {kMenuButton, prop::SuperbuttonSelected, 0, 1},
+      {kGenerate, prop::SuperbuttonTextColour, static_cast<std::int32_t>(RGB(0xE4, 0xE7, 0xF0)),
+       0x80E000},
+      {kTabs, prop::SelectthefolderCurrentTab, 1, 6},
+      {kColourSlider, prop::SliderbarPosition, 65408, 255},
+      {kIndicator, prop::SliderbarPosition, 0, 92},
+      {kIndicator, prop::SliderbarThumbPosition, 0, 46},
+      {kIndicator, prop::SliderbarThumbPosition, 0, -3},
+      {kIndicator, prop::SliderbarThumbPosition, 0, 233},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.control << " property " << c.property);
+    kit::SetIntProperty(Ref(kIndicator), prop::SliderbarThumbPosition, 0);
+    EXPECT_EQ(kit::GetIntProperty(Ref(c.control), c.property), c.initial);
+    kit::SetIntProperty(Ref(c.control), c.property, c.written);
+    EXPECT_EQ(kit::GetIntProperty(Ref(c.control), c.property), c.written);
+  }
+  // A number the kind does not have, or a control that does not exist, reads 0 and writes nothing.
+  EXPECT_EQ(kit::GetIntProperty(Ref(kEdit), prop::ListboxTextColour), 0);
+  kit::SetIntProperty(Ref(4711), prop::ChoiceboxTicked, 1);
+  EXPECT_EQ(kit::GetIntProperty(Ref(4711), prop::ChoiceboxTicked), 0);
+  EXPECT_EQ(kit::GetIntProperty(kit::ControlRef{4242, kEdit}, prop::EditboxTextColour), 0);
+}
+
+TEST_F(KitTest, TextPropertiesKeepTheirGbkBytes) {
+  EXPECT_EQ(kit::GetTextProperty(Ref(kEdit), prop::EditboxText), "测试内容");
+  const AnsiText texts[] = {"", "锋利:5", "x=10;y=10;z=10", "左键 技能\\组|名"};
+  for (const AnsiText& text : texts) {
+    kit::SetTextProperty(Ref(kEdit), prop::EditboxText, text);
+    EXPECT_EQ(kit::GetTextProperty(Ref(kEdit), prop::EditboxText), text);
+    kit::SetTextProperty(Ref(kGenerate), prop::SuperbuttonCaption, text);
+    EXPECT_EQ(kit::GetTextProperty(Ref(kGenerate), prop::SuperbuttonCaption), text);
+  }
+  EXPECT_EQ(kit::GetTextProperty(Ref(kMenuButton), prop::SuperbuttonCaption),
+            "            物品编辑器");
+  EXPECT_EQ(kit::GetTextProperty(Ref(kDialog), prop::CommonDlgFileName), "");
+  kit::SetTextProperty(Ref(kDialog), prop::CommonDlgFileName, "C:\\图片\\a.png");
+  EXPECT_EQ(kit::GetTextProperty(Ref(kDialog), prop::CommonDlgFileName), "C:\\图片\\a.png");
+  // What a user types arrives through the window's Unicode text.
+  SetWindowTextW(Handle(kEdit), L"物品");
+  EXPECT_EQ(kit::GetTextProperty(Ref(kEdit), prop::EditboxText), "物品");
+  EXPECT_EQ(kit::GetTextProperty(Ref(kEdit), prop::EditboxTextColour), "");
+}
+
+TEST_F(KitTest, RadioButtonsKeepOneMarkPerGroup) {
+  EXPECT_EQ(kit::GetIntProperty(Ref(kRadioA), prop::RadiobuttonsSelected), 1);
+  SendMessageW(Handle(kRadioB), BM_CLICK, 0, 0);
+  EXPECT_EQ(kit::GetIntProperty(Ref(kRadioA), prop::RadiobuttonsSelected), 0);
+  EXPECT_EQ(kit::GetIntProperty(Ref(kRadioB), prop::RadiobuttonsSelected), 1);
+  kit::SetIntProperty(Ref(kRadioC), prop::RadiobuttonsSelected, 1);
+  EXPECT_EQ(kit::GetIntProperty(Ref(kRadioB), prop::RadiobuttonsSelected), 0);
+  EXPECT_EQ(kit::GetIntProperty(Ref(kRadioC), prop::RadiobuttonsSelected), 1);
+}
+
+TEST_F(KitTest, CurrentTabShowsThatPageOnly) {
+  EXPECT_TRUE(IsWindowVisible(Handle(kEdit)));
+  EXPECT_FALSE(IsWindowVisible(Handle(kPage2Label)));
+  kit::SetIntProperty(Ref(kTabs), prop::SelectthefolderCurrentTab, 2);
+  EXPECT_FALSE(IsWindowVisible(Handle(kEdit)));
+  EXPECT_TRUE(IsWindowVisible(Handle(kPage2Label)));
+  for (std::int32_t outside : {0, 8, -1}) {
+    kit::SetIntProperty(Ref(kTabs), prop::SelectthefolderCurrentTab, outside);
+    EXPECT_EQ(kit::GetIntProperty(Ref(kTabs), prop::SelectthefolderCurrentTab), 2);
+    EXPECT_TRUE(IsWindowVisible(Handle(kPage2Label)));
+  }
+  kit::SetIntProperty(Ref(kTabs), prop::SelectthefolderCurrentTab, 7);
+  EXPECT_FALSE(IsWindowVisible(Handle(kEdit)));
+  EXPECT_FALSE(IsWindowVisible(Handle(kPage2Label)));
+}
+
+TEST_F(KitTest, ListOperationsUsePositionsFromOne) {
+  const auto list = Ref(kList);
+  EXPECT_EQ(kit::ListboxEx::GetTotalItemCount(list), 0);
+  EXPECT_EQ(kit::ListboxEx::AddItem(list, "锋利:5", 3), 1);
+  EXPECT_EQ(kit::ListboxEx::AddItem(list, "左键 火球", 1), 2);
+  EXPECT_EQ(kit::ListboxEx::AddItem(list, "右键 冰", 2), 3);
+  EXPECT_EQ(kit::ListboxEx::AddItem(list, "无值"), 4);
+  EXPECT_EQ(kit::ListboxEx::AddItem(list, "末尾", -7), 5);
+  EXPECT_EQ(kit::ListboxEx::GetTotalItemCount(list), 5);
+  EXPECT_EQ(SendMessageW(Handle(kList), LB_GETCOUNT, 0, 0), 5);
+  EXPECT_EQ(kit::ListboxEx::GetTitle(list, 2), "左键 火球");
+  EXPECT_EQ(kit::ListboxEx::GetAttachedValue(list, 1), 3);
+  EXPECT_EQ(kit::ListboxEx::GetAttachedValue(list, 4), 0);
+  EXPECT_EQ(kit::ListboxEx::GetAttachedValue(list, 5), -7);
+
+  // Middle, then first, then last: the rest move up with their attached values.
+  EXPECT_TRUE(kit::ListboxEx::DeleteItem(list, 3));
+  EXPECT_TRUE(kit::ListboxEx::DeleteItem(list, 1));
+  EXPECT_TRUE(kit::ListboxEx::DeleteItem(list, 3));
+  ASSERT_EQ(kit::ListboxEx::GetTotalItemCount(list), 2);
+  EXPECT_EQ(kit::ListboxEx::GetTitle(list, 1), "左键 火球");
+  EXPECT_EQ(kit::ListboxEx::GetAttachedValue(list, 1), 1);
+  EXPECT_EQ(kit::ListboxEx::GetTitle(list, 2), "无值");
+  EXPECT_EQ(SendMessageW(Handle(kList), LB_GETCOUNT, 0, 0), 2);
+
+  // Positions outside the items are refused and change nothing.
+  for (int outside : {0, -1, 3, 1000}) {
+    SCOPED_TRACE(outside);
+    EXPECT_FALSE(kit::ListboxEx::DeleteItem(list, outside));
+    EXPECT_EQ(kit::ListboxEx::GetTitle(list, outside), "");
+    EXPECT_EQ(kit::ListboxEx::GetAttachedValue(list, outside), 0);
+  }
+  EXPECT_EQ(kit::ListboxEx::GetTotalItemCount(list), 2);
+  // Operations on a control of another kind, or none, do nothing.
+  EXPECT_EQ(kit::ListboxEx::AddItem(Ref(kEdit), "x"), 0);
+  EXPECT_FALSE(kit::ListboxEx::DeleteItem(Ref(4711), 1));
+  EXPECT_EQ(kit::ListboxEx::GetTotalItemCount(Ref(kCombo)), 0);
+}
+
+TEST_F(KitTest, ComboItemsSelectionAndSelectedText) {
+  const auto combo = Ref(kCombo);
+  EXPECT_EQ(kit::ComboboxEx::GetItemCount(combo), 0);
+  EXPECT_EQ(kit::GetIntProperty(combo, prop::ComboboxSelection), 0);
+  EXPECT_EQ(kit::GetTextProperty(combo, prop::ComboboxSelectedText), "");
+  EXPECT_EQ(kit::ComboboxEx::AddItem(combo, "保护"), 1);
+  EXPECT_EQ(kit::ComboboxEx::AddItem(combo, "锋利"), 2);
+  EXPECT_EQ(kit::ComboboxEx::AddItem(combo, "抢夺"), 3);
+  EXPECT_EQ(kit::ComboboxEx::GetItemCount(combo), 3);
+
+  kit::SetIntProperty(combo, prop::ComboboxSelection, 2);
+  EXPECT_EQ(kit::GetIntProperty(combo, prop::ComboboxSelection), 2);
+  EXPECT_EQ(kit::GetTextProperty(combo, prop::ComboboxSelectedText), "锋利");
+  // The user picks another item.
+  SendMessageW(Handle(kCombo), CB_SETCURSEL, 2, 0);
+  EXPECT_EQ(kit::GetIntProperty(combo, prop::ComboboxSelection), 3);
+  EXPECT_EQ(kit::GetTextProperty(combo, prop::ComboboxSelectedText), "抢夺");
+  for (std::int32_t outside : {4, -1, 100}) {
+    kit::SetIntProperty(combo, prop::ComboboxSelection, outside);
+    EXPECT_EQ(kit::GetIntProperty(combo, prop::ComboboxSelection), 3);
+  }
+  kit::SetIntProperty(combo, prop::ComboboxSelection, 0);
+  EXPECT_EQ(kit::GetIntProperty(combo, prop::ComboboxSelection), 0);
+  EXPECT_EQ(kit::GetTextProperty(combo, prop::ComboboxSelectedText), "");
+  // The closed box keeps the template's height.
+  RECT rect;
+  GetWindowRect(Handle(kCombo), &rect);
+  EXPECT_EQ(rect.bottom - rect.top, 24);
+}
+
+TEST_F(KitTest, RightClickOnAnItemPassesItsPositionAndBelowTheLastRaisesNothing) {
+  RightClick(kList, 20, 5);
+  EXPECT_TRUE(Recorded().rightClicks.empty()) << "an empty list raises nothing";
+
+  const auto list = Ref(kList);
+  kit::ListboxEx::AddItem(list, "一");
+  kit::ListboxEx::AddItem(list, "二");
+  kit::ListboxEx::AddItem(list, "三");
+  for (int position : {2, 1, 3}) {
+    POINT point = ItemPoint(kList, position);
+    RightClick(kList, point.x, point.y);
+  }
+  EXPECT_EQ(Recorded().rightClicks, (std::vector<std::int32_t>{2, 1, 3}));
+
+  POINT last = ItemPoint(kList, 3);
+  const LRESULT height = SendMessageW(Handle(kList), LB_GETITEMHEIGHT, 0, 0);
+  RightClick(kList, last.x, last.y + static_cast<int>(height));
+  RightClick(kList, last.x, 100);
+  EXPECT_EQ(Recorded().rightClicks.size(), 3u);
+  // A list without a bound handler takes right clicks quietly.
+  kit::ListboxEx::AddItem(Ref(kSecondList), "x");
+  POINT first = ItemPoint(kSecondList, 1);
+  RightClick(kSecondList, first.x, first.y);
+  EXPECT_EQ(Recorded().rightClicks.size(), 3u);
+}
+
+TEST_F(KitTest, ClicksAndSliderChangesRaiseTheBoundHandlers) {
+  SendMessageW(Handle(kButton), BM_CLICK, 0, 0);
+  SendMessageW(Handle(kMenuButton), BM_CLICK, 0, 0);
+  SendMessageW(Handle(kMenuButton), BM_CLICK, 0, 0);
+  EXPECT_EQ(Recorded().buttonClicks, 1);
+  EXPECT_EQ(Recorded().superClicks, 2);
+  // The generate button has no handler; clicking it is harmless.
+  SendMessageW(Handle(kGenerate), BM_CLICK, 0, 0);
+  HWND link = Handle(kLink);
+  SendMessageW(GetParent(link), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(link) & 0xFFFF, STN_CLICKED),
+               reinterpret_cast<LPARAM>(link));
+  EXPECT_EQ(Recorded().linkClicks, 1);
+
+  // The colour slider raises at every change of its position, not for a scroll that changes nothing.
+  HWND slider = Handle(kColourSlider);
+  SendMessageW(slider, WM_KEYDOWN, VK_RIGHT, 0);
+  SendMessageW(slider, WM_KEYUP, VK_RIGHT, 0);
+  EXPECT_EQ(Recorded().sliderChanges, 1);
+  EXPECT_GT(kit::GetIntProperty(Ref(kColourSlider), prop::SliderbarPosition), 65408);
+  SendMessageW(slider, WM_KEYDOWN, VK_END, 0);
+  EXPECT_EQ(Recorded().sliderChanges, 2);
+  EXPECT_EQ(kit::GetIntProperty(Ref(kColourSlider), prop::SliderbarPosition), 16777215);
+  SendMessageW(slider, WM_KEYDOWN, VK_END, 0);
+  SendMessageW(GetParent(slider), WM_HSCROLL, TB_ENDTRACK, reinterpret_cast<LPARAM>(slider));
+  EXPECT_EQ(Recorded().sliderChanges, 2);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETRANGEMAX, 0, 0), 16777215);
+}
+
+TEST_F(KitTest, PopupMenuRunsTheChosenItemAfterTheCallerReturns) {
+  static RECT menuRect;
+  static POINT cursor;
+  menuRect = RECT{};
+  SetCursorPos(300, 200);
+  GetCursorPos(&cursor);
+  // While the menu is open: note where it is, then choose its first item with the keyboard.
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu == nullptr || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, id);
+    GetWindowRect(menu, &menuRect);
+    HWND owner = kit::GetWindowHandle(kWindow);
+    PostMessageW(owner, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(owner, WM_KEYDOWN, VK_RETURN, 0);
+  });
+  kit::PopupMenu(kWindow, kMenu);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(Recorded().menuDeletes, 0) << "the command waits for the caller's handler to return";
+  EXPECT_EQ(menuRect.left, cursor.x + 3);
+  EXPECT_EQ(menuRect.top, cursor.y + 3);
+  EXPECT_TRUE(WaitFor([] { return Recorded().menuDeletes == 1; }));
+
+  // A menu number the template does not have shows nothing.
+  kit::PopupMenu(kWindow, 999);
+  kit::PopupMenu(4242, kMenu);
+  Pump();
+  EXPECT_EQ(Recorded().menuDeletes, 1);
+}
+
+// Picture bytes made with GDI+: 16 x 16 pixels of one colour in the given format.
+ByteArray EncodePicture(const wchar_t* mimeType, Gdiplus::Color colour) {
+  static ULONG_PTR token = [] {
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR started = 0;
+    Gdiplus::GdiplusStartup(&started, &input, nullptr);
+    return started;
+  }();
+  (void)token;
+  UINT count = 0, size = 0;
+  Gdiplus::GetImageEncodersSize(&count, &size);
+  std::vector<BYTE> buffer(size);
+  auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  Gdiplus::GetImageEncoders(count, size, encoders);
+  const CLSID* clsid = nullptr;
+  for (UINT i = 0; i < count; ++i) {
+    if (wcscmp(encoders[i].MimeType, mimeType) == 0) clsid = &encoders[i].Clsid;
+  }
+  if (clsid == nullptr) return {};
+  Gdiplus::Bitmap bitmap(16, 16, PixelFormat32bppARGB);
+  {
+    Gdiplus::Graphics graphics(&bitmap);
+    graphics.Clear(colour);
+  }
+  IStream* stream = nullptr;
+  CreateStreamOnHGlobal(nullptr, TRUE, &stream);
+  ByteArray bytes;
+  if (bitmap.Save(stream, clsid, nullptr) == Gdiplus::Ok) {
+    ULARGE_INTEGER end{};
+    stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &end);
+    stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
+    bytes.resize(static_cast<std::size_t>(end.QuadPart));
+    ULONG read = 0;
+    stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
+    bytes.resize(read);
+  }
+  stream->Release();
+  return bytes;
+}
+
+bool Reddish(COLORREF pixel) {
+  return GetRValue(pixel) > GetGValue(pixel) + 60 && GetRValue(pixel) > GetBValue(pixel) + 60;
+}
+
+TEST_F(KitTest, BackgroundPicturesAreDrawnBehindTheControlsAndGarbageIsRefused) {
+  const auto skin = Ref(kSkin);
+  HWND page = Handle(kPage1);
+  const COLORREF plain = PrintedPixel(page, 400, 300);
+  EXPECT_FALSE(Reddish(plain));
+  EXPECT_TRUE(kit::GetBytesProperty(skin, prop::WindowExBackgroundPicture).empty());
+
+  for (const wchar_t* type : {L"image/png", L"image/jpeg", L"image/bmp"}) {
+    SCOPED_TRACE(testing::Message() << type);
+    ByteArray picture = EncodePicture(type, Gdiplus::Color(255, 255, 0, 0));
+    ASSERT_FALSE(picture.empty());
+    kit::SetBytesProperty(skin, prop::WindowExBackgroundPicture, picture);
+    EXPECT_EQ(kit::GetBytesProperty(skin, prop::WindowExBackgroundPicture), picture);
+    EXPECT_TRUE(Reddish(PrintedPixel(page, 400, 300)));
+    EXPECT_TRUE(Reddish(PrintedPixel(Handle(kGroup), 100, 50)));
+
+    // Bytes that are no picture leave no background.
+    kit::SetBytesProperty(skin, prop::WindowExBackgroundPicture, ByteArray{0, 0, 0});
+    EXPECT_TRUE(kit::GetBytesProperty(skin, prop::WindowExBackgroundPicture).empty());
+    EXPECT_EQ(PrintedPixel(page, 400, 300), plain);
+  }
+
+  const ByteArray png = EncodePicture(L"image/png", Gdiplus::Color(255, 255, 0, 0));
+  const ByteArray garbage[] = {
+      {},
+      ByteArray(4096, 0xAB),
+      ByteArray(png.begin(), png.begin() + 24),
+      {'B', 'M', 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 54, 0, 0, 0},
+  };
+  for (const ByteArray& bytes : garbage) {
+    kit::SetBytesProperty(skin, prop::WindowExBackgroundPicture, bytes);
+    EXPECT_TRUE(kit::GetBytesProperty(skin, prop::WindowExBackgroundPicture).empty());
+    EXPECT_EQ(PrintedPixel(page, 400, 300), plain);
+  }
+  UpdateWindow(window_);
+  EXPECT_TRUE(IsWindow(window_));
+}
+
+TEST_F(KitTest, TextColoursAreHonouredWhenDrawn) {
+  kit::SetIntProperty(Ref(kEdit), prop::EditboxTextColour, 255);
+  HWND edit = Handle(kEdit);
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(GetParent(edit), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(edit));
+  EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
+  DeleteDC(dc);
+
+  // A list item drawn into a bitmap shows its text in the list's colour.
+  kit::ListboxEx::AddItem(Ref(kList), "锋利锋利锋利");
+  kit::SetIntProperty(Ref(kList), prop::ListboxTextColour, 255);
+  HWND list = Handle(kList);
+  HDC screen = GetDC(nullptr);
+  HDC target = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 160, 30);
+  HGDIOBJ old = SelectObject(target, bitmap);
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_LISTBOX;
+  item.CtlID = static_cast<UINT>(GetDlgCtrlID(list));
+  item.itemID = 0;
+  item.itemAction = ODA_DRAWENTIRE;
+  item.hwndItem = list;
+  item.hDC = target;
+  item.rcItem = RECT{0, 0, 160, 30};
+  SendMessageW(GetParent(list), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  int red = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 160; ++x) red += Reddish(GetPixel(target, x, y)) ? 1 : 0;
+  }
+  EXPECT_GT(red, 20);
+  SelectObject(target, old);
+  DeleteObject(bitmap);
+  DeleteDC(target);
+  ReleaseDC(nullptr, screen);
+}
+
+TEST_F(KitTest, WindowTransitionFadesInAfterShowingAndOutOnClosing) {
+  kit::WindowEx::ExecuteCommand(Ref(kSkin), 20019, -1, 1);
+  EXPECT_NE(GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  EXPECT_TRUE(WaitFor([this] {
+    return (GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_LAYERED) == 0;
+  })) << "the opening fade ends with an ordinary window";
+
+  kit::WindowEx::ExecuteCommand(Ref(kSkin), 20019, -1, 2);
+  BYTE alpha = 255;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(window_, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 0);
+  // Other commands, or a control that does not exist, are ignored.
+  kit::WindowEx::ExecuteCommand(Ref(kSkin), 12345, -1, 1);
+  kit::WindowEx::ExecuteCommand(Ref(4711), 20019, -1, 1);
+}
+
+TEST(KitFilterTest, OpenDialogFilterFromTemplateText) {
+  struct Case {
+    std::wstring text;
+    std::wstring filter;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {L"图片文件(*.png;*.jpg;*.bmp)|*.png;*.jpg;*.bmp",
+       L"图片文件(*.png;*.jpg;*.bmp)\0*.png;*.jpg;*.bmp\0\0"s},
+      {L"文本|*.txt|全部|*.*", L"文本\0*.txt\0全部\0*.*\0\0"s},
+      {L"图片文件(*.png|*.jpg|*.bmp)",
+       L"图片文件(*.png|*.jpg|*.bmp)\0*.png;*.jpg;*.bmp\0\0"s},
+      {L"随便", L"随便\0*.*\0\0"s},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kit::detail::OpenDialogFilter(c.text), c.filter);
+}
+
+}  // namespace
