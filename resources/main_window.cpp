@@ -259,11 +259,11 @@ constexpr ControlDef kRows[] = {
     Page("分组框EX3", 分组框EX3, 选择夹EX1, 6, 0, 0, 758, 498),
     Row("标签EX2", Kind::LabelEx, 标签EX2, 分组框EX3, 280, 8, 160, 65, "VKT编辑器"),
     Row("标签EX3", Kind::LabelEx, 标签EX3, 分组框EX3, 56, 64, 646, 408,
-        "VKT编辑器：Vekthorn 物品插件的配置文件编辑器\r\n"
-        "在左侧选择页面，填写后点击“生成”，文件写入程序目录下的 Vekthorn 文件夹\r\n"
-        "物品、技能与粒子文件分别位于 Items、Skills 与 Particles 子文件夹\r\n"
-        "发现问题请反馈给你所用插件的维护者，并附上生成的文件\r\n"
-        "附魔与粒子的名称可在右侧的 SpigotMC 链接中查询\r\n"
+        "Vekthorn 物品插件的配置编辑器\r\n"
+        "生成物品、技能与粒子配置文件\r\n"
+        "写入程序目录下的 Vekthorn 文件夹\r\n"
+        "遇到问题请反馈给插件的维护者\r\n"
+        "附魔与粒子名称见右侧的链接\r\n"
         "\r\n"
         "版本： 1.2.0", nullptr, kMultiline),
     Row("标签EX5", Kind::LabelEx, 标签EX5, 分组框EX3, 488, 64, 182, 24, "SpigotMC链接\r\n", "OnSecondLinkClicked", kLink),

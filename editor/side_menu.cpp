@@ -1,0 +1,70 @@
+// The side menu: page switching, the about page's links and the exit button.
+#include "editor/editor_app.h"
+#include "editor/glow.h"
+#include "editor/indicator.h"
+#include "kit/kit.h"
+#include "resources/main_window_ids.h"
+#include "runtime/app.h"
+
+// Reference pages for the names the generated files use (enchantments, particle kinds).
+const char FirstLinkAddress[] =
+    "https://hub.spigotmc.org/javadocs/bukkit/org/bukkit/enchantments/Enchantment.html";
+const char SecondLinkAddress[] = "https://hub.spigotmc.org/javadocs/bukkit/org/bukkit/Particle.html";
+
+namespace {
+
+constexpr kit::ControlRef kPageButtons[] = {ui::超级按钮EX1, ui::超级按钮EX2, ui::超级按钮EX3,
+                                            ui::超级按钮EX4, ui::超级按钮EX5, ui::超级按钮EX6};
+constexpr int kSwitchDelayMs = 200;
+constexpr int kTransitionCommand = 20019;
+
+void MarkSelected(kit::ControlRef button, bool selected) {
+  kit::SetIntProperty(button, kit::prop::SuperbuttonSelected, selected ? 1 : 0);
+}
+
+void ShowPageFromButton(ui::Page page) {
+  SwitchTab(page);
+  MarkSelected(kPageButtons[page - 1], true);
+}
+
+}  // namespace
+
+void SwitchTab(std::int32_t page) {
+  for (kit::ControlRef button : kPageButtons) MarkSelected(button, false);
+  StartIndicatorSlide(page);
+  // Messages keep flowing while the indicator slides; a second switch may run inside this wait.
+  DelayWithEvents(kSwitchDelayMs);
+  kit::SetIntProperty(ui::选择夹EX1, kit::prop::SelectthefolderCurrentTab, page);
+  CurrentTab = page;
+}
+
+void OnItemEditorButton() { ShowPageFromButton(ui::ItemEditorPage); }
+
+void OnSkillEditorButton() {
+  FillProjectileCombo();
+  ShowPageFromButton(ui::SkillEditorPage);
+}
+
+void OnParticleEditorButton() {
+  FillParticleCombos();
+  ShowPageFromButton(ui::ParticleEditorPage);
+}
+
+void OnHitConfigButton() {
+  FillParticleCombos();
+  ShowPageFromButton(ui::ItemHitPage);
+}
+
+void OnColourPageButton() { ShowPageFromButton(ui::ColourPage); }
+
+void OnAboutButton() { ShowPageFromButton(ui::AboutPage); }
+
+void OnExitButton() {
+  RemoveMainWindowGlow();
+  kit::WindowEx::ExecuteCommand(ui::窗口EX1, kTransitionCommand, -1, 2);
+  EndProgram(0);
+}
+
+void OnFirstLinkClicked() { OpenWebAddress(FirstLinkAddress); }
+
+void OnSecondLinkClicked() { OpenWebAddress(SecondLinkAddress); }

@@ -1,0 +1,108 @@
+// Program start-up, output folders, folder paths, the module variables and the clean-up.
+#include <windows.h>
+
+#include "editor/editor_app.h"
+#include "editor/glow.h"
+#include "editor/indicator.h"
+#include "kit/kit.h"
+#include "resources/main_window_ids.h"
+#include "runtime/app.h"
+#include "runtime/files.h"
+
+AnsiText RootFolderPath;
+AnsiText ItemsFolderPath;
+AnsiText ParticlesFolderPath;
+AnsiText SkillsFolderPath;
+AnsiText ToolsFolderPath;
+
+std::int32_t PopupListCode = 0;
+std::int32_t PopupItemIndex = 0;
+
+std::vector<AnsiText> ParticleLabels;
+std::vector<AnsiText> EnchantmentLabels;
+std::vector<AnsiText> EnchantmentIds;
+std::vector<AnsiText> ProjectileLabels;
+std::vector<AnsiText> ProjectileIds;
+std::vector<AnsiText> ParticleIds;
+
+namespace {
+
+// Swapping with an empty value gives the memory back, not just the length.
+void Release(AnsiText& text) { AnsiText().swap(text); }
+void Release(std::vector<AnsiText>& texts) { std::vector<AnsiText>().swap(texts); }
+
+}  // namespace
+
+std::int32_t ProgramEntry() {
+  InitRuntime();
+  RegisterMainWindowTemplate();
+  InitGlobals();
+  RegisterExitRoutine(FreeGlobals);
+  StartGlowModule();
+  RunModuleInit();
+  StartUp();
+  RunMessageLoop();
+  return 0;
+}
+
+void InitGlobals() {
+  Release(ParticleLabels);
+  CreateIndicatorTween();
+  CreateShadowImages();
+  Release(EnchantmentLabels);
+  Release(EnchantmentIds);
+  Release(ProjectileLabels);
+  Release(ProjectileIds);
+  Release(ParticleIds);
+}
+
+std::int32_t RunModuleInit() {
+  ModuleInitBody();
+  return 0;
+}
+
+void ModuleInitBody() {}
+
+std::int32_t StartUp() {
+  kit::SetMultiThreadCompatibilityLevel(1);
+  InitHook();
+  // Relative to the current directory, which InitRuntime has made the program's folder; the
+  // root comes first so that the others can be made. Folders that exist already are no error.
+  CreateFolder("Vekthorn");
+  CreateFolder("Vekthorn\\Items");
+  CreateFolder("Vekthorn\\Particles");
+  CreateFolder("Vekthorn\\Skills");
+  CreateFolder("Vekthorn\\Tools");
+  SetUpPaths();
+  kit::LoadWindow(ui::MainWindowNumber, 0, false);
+  return 0;
+}
+
+void InitHook() {}
+
+void SetUpPaths() {
+  const AnsiText folder = GetRunDirectory();
+  RootFolderPath = folder + "\\Vekthorn\\";
+  ItemsFolderPath = RootFolderPath + "Items\\";
+  ParticlesFolderPath = RootFolderPath + "Particles\\";
+  SkillsFolderPath = RootFolderPath + "Skills\\";
+  ToolsFolderPath = RootFolderPath + "Tools\\";
+}
+
+void FreeGlobals() {
+  Release(RootFolderPath);
+  Release(ItemsFolderPath);
+  Release(ParticlesFolderPath);
+  Release(SkillsFolderPath);
+  Release(ToolsFolderPath);
+  Release(ParticleLabels);
+  FreeIndicatorTween();
+  FreeShadowImages();
+  Release(EnchantmentLabels);
+  Release(EnchantmentIds);
+  Release(ProjectileLabels);
+  Release(ProjectileIds);
+  Release(ParticleIds);
+  // Lets a debugger, or the end-to-end tests, see that the clean-up ran and how often.
+  OutputDebugStringW(L"VKTEditor: FreeGlobals\n");
+}

@@ -1,0 +1,167 @@
+// The editor from process start to exit: folders beside the program, the first page, the side
+// menu and its combo fills, and the clean-up running once on either way out.
+#include <gtest/gtest.h>
+
+#include "resources/main_window_ids.h"
+#include "tests/e2e/driver.h"
+
+namespace {
+
+using e2e::Editor;
+
+const wchar_t* const kFolders[] = {L"Vekthorn", L"Vekthorn\\Items", L"Vekthorn\\Particles",
+                                   L"Vekthorn\\Skills", L"Vekthorn\\Tools"};
+
+struct MenuPage {
+  kit::ControlRef button;
+  kit::ControlRef box;
+  const wchar_t* shot;
+};
+const MenuPage kPages[] = {
+    {ui::超级按钮EX1, ui::分组框EX1, L"page-1-item"},   {ui::超级按钮EX2, ui::分组框EX2, L"page-2-skill"},
+    {ui::超级按钮EX3, ui::分组框EX5, L"page-3-particle"}, {ui::超级按钮EX4, ui::分组框EX6, L"page-4-hit"},
+    {ui::超级按钮EX5, ui::分组框EX7, L"page-5-colour"}, {ui::超级按钮EX6, ui::分组框EX3, L"page-6-about"},
+};
+
+// The one page of the six that is shown, 0 when none or several are.
+int ShownPage(const Editor& editor) {
+  int shown = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (!editor.IsShown(kPages[i].box)) continue;
+    if (shown) return 0;
+    shown = i + 1;
+  }
+  return shown;
+}
+
+bool ShowsPage(const Editor& editor, int page) { return ShownPage(editor) == page; }
+
+// The menu button marked selected, by its fill right of the caption (the pointer kept away, so
+// no hover look): 0 when all six look alike, -1 when the odd one out is not unique.
+int MarkedButton(const Editor& editor) {
+  COLORREF fills[6];
+  for (int i = 0; i < 6; ++i) fills[i] = editor.PixelAt(kPages[i].button, 170, 23);
+  int marked = 0;
+  for (int i = 0; i < 6; ++i) {
+    int same = 0;
+    for (int j = 0; j < 6; ++j) same += fills[i] == fills[j];
+    if (same == 6) return 0;
+    if (same == 1) marked = marked ? -1 : i + 1;
+  }
+  return marked;
+}
+
+void ClickMenu(Editor& editor, int page) {
+  editor.Click(kPages[page - 1].button);
+  ASSERT_TRUE(e2e::WaitUntil([&] { return ShowsPage(editor, page); })) << "page " << page;
+}
+
+void ExpectFoldersBesideProgram(const Editor& editor) {
+  for (const wchar_t* folder : kFolders)
+    EXPECT_TRUE(editor.FolderExists(folder)) << std::string(folder, folder + wcslen(folder));
+}
+
+TEST(EditorStartUp, MakesItsFoldersBesideTheProgramFromAnotherDirectory) {
+  wchar_t temp[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH + 1, temp);
+  const std::wstring elsewhere = std::wstring(temp) + L"vkt-e2e-elsewhere";
+  CreateDirectoryW(elsewhere.c_str(), nullptr);
+  Editor editor;
+  ASSERT_TRUE(editor.Start({L"", elsewhere}));
+  ExpectFoldersBesideProgram(editor);
+  EXPECT_EQ(GetFileAttributesW((elsewhere + L"\\Vekthorn").c_str()), INVALID_FILE_ATTRIBUTES);
+  RemoveDirectoryW(elsewhere.c_str());
+}
+
+TEST(EditorStartUp, RunsFromAProgramFolderWithChineseName) {
+  Editor editor;
+  ASSERT_TRUE(editor.Start({L"VKT编辑器 测试目录", L""}));
+  ExpectFoldersBesideProgram(editor);
+}
+
+TEST(EditorStartUp, OpensOnTheItemPageWithEnchantmentsOnly) {
+  Editor editor;
+  ASSERT_TRUE(editor.Start());
+  EXPECT_TRUE(e2e::WaitUntil([&] { return ShowsPage(editor, 1); }));
+  ASSERT_EQ(editor.ComboCount(ui::组合框_附魔), 30);
+  EXPECT_EQ(editor.ComboSelection(ui::组合框_附魔), 0);
+  EXPECT_EQ(editor.ComboItem(ui::组合框_附魔, 0), L"力量 (弓)");
+  EXPECT_EQ(editor.ComboItem(ui::组合框_附魔, 5), L"锋利");
+  EXPECT_EQ(editor.ComboItem(ui::组合框_附魔, 29), L"水下速掘");
+  EXPECT_EQ(editor.ComboCount(ui::组合框_投掷物), 0);
+  EXPECT_EQ(editor.ComboCount(ui::组合框_粒子), 0);
+  EXPECT_EQ(editor.ComboCount(ui::组合框_牵线粒子), 0);
+  EXPECT_EQ(editor.Text(ui::D_范围攻击), L"x=10;y=10;z=10");
+  EXPECT_TRUE(editor.SaveScreenshot(L"start"));
+}
+
+TEST(EditorSideMenu, EachButtonShowsItsPage) {
+  Editor editor;
+  ASSERT_TRUE(editor.Start());
+  editor.MoveMouseAway();
+  EXPECT_TRUE(e2e::WaitUntil([&] { return MarkedButton(editor) == 0; })) << "none marked at start";
+  for (int page : {2, 3, 4, 5, 6, 1, 6}) {
+    ClickMenu(editor, page);
+    editor.MoveMouseAway();
+    EXPECT_TRUE(e2e::WaitUntil([&] { return MarkedButton(editor) == page; }))
+        << "page " << page << ", marked " << MarkedButton(editor);
+    EXPECT_TRUE(editor.SaveScreenshot(kPages[page - 1].shot));
+  }
+  if (!editor.LastClickWasInput()) GTEST_LOG_(INFO) << "clicks were posted: the window had no focus";
+}
+
+TEST(EditorSideMenu, CombosFillOnceAndKeepTheUsersChoice) {
+  Editor editor;
+  ASSERT_TRUE(editor.Start());
+  ClickMenu(editor, 2);
+  ASSERT_EQ(editor.ComboCount(ui::组合框_投掷物), 18);
+  EXPECT_EQ(editor.ComboSelection(ui::组合框_投掷物), 0);
+  EXPECT_EQ(editor.ComboItem(ui::组合框_投掷物, 0), L"箭");
+  editor.SelectComboItem(ui::组合框_投掷物, 11);  // "雪球"
+  EXPECT_EQ(editor.ComboCount(ui::组合框_粒子), 0);
+
+  ClickMenu(editor, 4);
+  ASSERT_EQ(editor.ComboCount(ui::组合框_粒子), 45);
+  EXPECT_EQ(editor.ComboCount(ui::组合框_牵线粒子), 45);
+  EXPECT_EQ(editor.ComboSelection(ui::组合框_粒子), 0);
+  EXPECT_EQ(editor.ComboSelection(ui::组合框_牵线粒子), 0);
+  EXPECT_EQ(editor.ComboItem(ui::组合框_牵线粒子, 44), L"横扫");
+  editor.SelectComboItem(ui::组合框_粒子, 14);
+
+  ClickMenu(editor, 1);
+  ClickMenu(editor, 2);
+  ClickMenu(editor, 3);
+  EXPECT_EQ(editor.ComboCount(ui::组合框_投掷物), 18);
+  EXPECT_EQ(editor.ComboSelection(ui::组合框_投掷物), 11);
+  EXPECT_EQ(editor.ComboCount(ui::组合框_粒子), 45);
+  EXPECT_EQ(editor.ComboCount(ui::组合框_牵线粒子), 45);
+  EXPECT_EQ(editor.ComboSelection(ui::组合框_粒子), 14);
+  EXPECT_EQ(editor.ComboCount(ui::组合框_附魔), 30);
+}
+
+TEST(EditorExit, ExitButtonEndsWithCodeZeroAndCleansUpOnce) {
+  Editor editor;
+  ASSERT_TRUE(editor.Start());
+  ASSERT_TRUE(editor.Debug().Listening());
+  editor.Click(ui::超级按钮EX10);
+  DWORD code = 1234;
+  ASSERT_TRUE(editor.WaitForExit(10000, code));
+  EXPECT_EQ(code, 0u);
+  editor.Debug().Drain();
+  EXPECT_EQ(editor.Debug().Count("FreeGlobals"), 1);
+}
+
+TEST(EditorExit, ClosingTheWindowCleansUpOnce) {
+  Editor editor;
+  ASSERT_TRUE(editor.Start());
+  ASSERT_TRUE(editor.Debug().Listening());
+  ClickMenu(editor, 2);
+  editor.Close();
+  DWORD code = 1234;
+  ASSERT_TRUE(editor.WaitForExit(10000, code));
+  EXPECT_EQ(code, 0u);
+  editor.Debug().Drain();
+  EXPECT_EQ(editor.Debug().Count("FreeGlobals"), 1);
+}
+
+}  // namespace
