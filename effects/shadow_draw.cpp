@@ -27,6 +27,38 @@ void DrawPicture(GpGraphics* graphics, ShadowImage* picture, std::span<const uns
                 static_cast<float>(height));
 }
 
+// GDI+ graphics that paint the bitmap selected into dc. When that is a 32-bit DIB section, its
+// pixels are drawn on directly as premultiplied ARGB: the same picture as drawing through the
+// device context, without the per-stroke read-back and blend that costs (about five times the
+// whole layered-window update under Wine). surface receives the wrapping bitmap, if any.
+GpGraphics* GraphicsFor(HDC dc, GpBitmap** surface) {
+  *surface = nullptr;
+  GpGraphics* graphics = nullptr;
+  DIBSECTION dib{};
+  HGDIOBJ selected = GetCurrentObject(dc, OBJ_BITMAP);
+  if (GetObjectW(selected, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmBitsPixel == 32 &&
+      dib.dsBm.bmBits && dib.dsBm.bmWidth > 0 && dib.dsBm.bmHeight > 0) {
+    GdiFlush();
+    const INT width = dib.dsBm.bmWidth;
+    const INT height = dib.dsBm.bmHeight;
+    INT stride = dib.dsBm.bmWidthBytes;
+    auto* scan0 = static_cast<BYTE*>(dib.dsBm.bmBits);
+    if (dib.dsBmih.biHeight > 0) {  // bottom-up rows: start at the top row and step back
+      scan0 += static_cast<std::ptrdiff_t>(height - 1) * stride;
+      stride = -stride;
+    }
+    if (GdipCreateBitmapFromScan0(width, height, stride, PixelFormat32bppPARGB, scan0,
+                                  surface) == Ok &&
+        GdipGetImageGraphicsContext(*surface, &graphics) == Ok) {
+      return graphics;
+    }
+    if (*surface) GdipDisposeImage(*surface);
+    *surface = nullptr;
+  }
+  GdipCreateFromHDC(dc, &graphics);
+  return graphics;
+}
+
 void DrawRings(GpGraphics* graphics, std::uint32_t colour, int size, int step, int width,
                int height) {
   // Clip away the owner's area: XOR with the unlimited clip leaves only the band drawable, so the
@@ -61,8 +93,8 @@ void DrawShadow(HWND shadow, HDC dc, int width, int height) {
   const std::uint32_t colour = ReadProperty(shadow, "Nimbus.WndShadow.Color");
   const int size = static_cast<std::int32_t>(ReadProperty(shadow, "Nimbus.WndShadow.Size"));
   const int step = ShadowRingStep(size);
-  GpGraphics* graphics = nullptr;
-  GdipCreateFromHDC(dc, &graphics);
+  GpBitmap* surface = nullptr;
+  GpGraphics* graphics = GraphicsFor(dc, &surface);
   if (!graphics) return;
   if (colour == 0 && size == 5) {
     DrawPicture(graphics, SmallShadowImage.get(), SmallGlowPicture(), width, height);
@@ -72,6 +104,7 @@ void DrawShadow(HWND shadow, HDC dc, int width, int height) {
     DrawRings(graphics, colour, size, step, width, height);
   }
   GdipDeleteGraphics(graphics);
+  if (surface) GdipDisposeImage(surface);
 }
 
 void DrawNineSlice(void* graphics, void* image, int x, int y, float width, float height) {
