@@ -28,13 +28,9 @@ const kit::HandlerBinding kBindings[] = {
     {"OnFirstLinkClicked", NoArgument<OnFirstLinkClicked>},
     {"OnSecondLinkClicked", NoArgument<OnSecondLinkClicked>},
 
-    // Page handlers: each page's author adds its rows here as the page lands. Still unbound:
-    // the item page (AddEnchantment, AddSkillGroupCall, OnGenerateItem), the skill page
-    // (AddSkillAudio ... AddSkillReach, OnGenerateSkill), the particle page (AddParticleLine,
-    // AddParticleCircle, AddParticleFunction, AddParticleDelay, OnGenerateParticle), the item-hit
-    // page (AddHitAudio ... AddHitParticle), the list menu (OnDeleteListItem and the five
-    // On...ListRightClick handlers, which take the item position) and the colour page
-    // (OnFontColourChanged, OnChangeBackground). The kit leaves an unbound event without effect.
+    // Page handlers: each page's author adds its rows below as the page lands. The colour page's
+    // OnFontColourChanged and OnChangeBackground are not bound yet; the kit leaves an unbound
+    // event without effect. The list right-click handlers take the item position.
     {"AddSkillAudio", NoArgument<AddSkillAudio>},
     {"AddSkillMessage", NoArgument<AddSkillMessage>},
     {"AddSkillCommand", NoArgument<AddSkillCommand>},
