@@ -1,0 +1,102 @@
+// Program start and end, the message loop and the message-processing wait.
+#include "runtime/app.h"
+
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "runtime/files.h"
+#include "runtime/wide.h"
+
+namespace {
+
+struct RuntimeState {
+  std::vector<void (*)()> exitRoutines;
+  bool exitRoutinesRun = false;
+  int loadedWindows = 0;
+  bool (*messageFilter)(MSG* msg) = nullptr;
+};
+
+RuntimeState& State() {
+  static RuntimeState state;
+  return state;
+}
+
+void DispatchOne(MSG& msg) {
+  if (State().messageFilter != nullptr && State().messageFilter(&msg)) return;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+}  // namespace
+
+void InitRuntime() {
+  SetCurrentDirectoryW(GetRunDirectoryWide().c_str());
+  // The shell's open and the common dialogs expect a single-threaded apartment on this thread.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+}
+
+void RegisterExitRoutine(void (*routine)()) {
+  if (routine != nullptr) State().exitRoutines.push_back(routine);
+}
+
+void RunExitRoutines() {
+  RuntimeState& state = State();
+  if (state.exitRoutinesRun) return;
+  state.exitRoutinesRun = true;
+  // By index: a routine that registers another still has it run.
+  for (size_t i = 0; i < state.exitRoutines.size(); ++i) state.exitRoutines[i]();
+}
+
+int RunMessageLoop() {
+  if (State().loadedWindows == 0) return 0;
+  MSG msg;
+  for (;;) {
+    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(msg.wParam);
+    if (got == -1) return -1;
+    DispatchOne(msg);
+  }
+}
+
+void EndProgram(int exitCode) {
+  RunExitRoutines();
+  std::fflush(nullptr);
+  ExitProcess(static_cast<UINT>(exitCode));
+}
+
+void DelayWithEvents(int milliseconds) {
+  ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds > 0 ? milliseconds : 0);
+  for (;;) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      DispatchOne(msg);
+      // A steady stream of messages must not stretch the wait.
+      if (GetTickCount64() >= deadline) return;
+    }
+    ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return;
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+  }
+}
+
+void OpenWebAddress(const AnsiText& address) {
+  ShellExecuteW(nullptr, L"open", ToWide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void NoteWindowLoaded() { ++State().loadedWindows; }
+
+void NoteWindowClosed() {
+  RuntimeState& state = State();
+  if (state.loadedWindows == 0) return;
+  if (--state.loadedWindows == 0) PostQuitMessage(0);
+}
+
+void SetMessageFilter(bool (*filter)(MSG* msg)) { State().messageFilter = filter; }
