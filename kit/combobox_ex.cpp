@@ -25,15 +25,16 @@ class ComboboxExControl : public Control {
       return nullptr;
     }
     SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, skin::ItemHeight());
-    // The closed box is exactly as tall as the template says (the field height does not map
-    // one to one onto the box's height everywhere, so it is corrected until it fits).
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // The closed box is exactly as tall as the template says. How the field height maps onto
+    // the box's height differs between versions, so it is corrected until it fits.
+    LRESULT field = SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    for (int attempt = 0; attempt < 4 && field > 0; ++attempt) {
       RECT box;
       GetWindowRect(hwnd_, &box);
-      const LRESULT field = SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-      const LRESULT wanted = field + (def_.height - (box.bottom - box.top));
-      if (field <= 0 || wanted <= 0 || wanted == field) break;
-      SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+      const LONG error = def_.height - (box.bottom - box.top);
+      if (error == 0) break;
+      field += error;
+      SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
     }
     Subclass(this, FieldProc);
     return hwnd_;

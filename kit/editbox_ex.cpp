@@ -6,6 +6,8 @@
 #include "kit/skin.h"
 #include "runtime/wide.h"
 
+#include <uxtheme.h>
+
 namespace kit::detail {
 namespace {
 
@@ -14,13 +16,16 @@ class EditboxExControl : public Control {
   using Control::Control;
 
   HWND Create(HWND parent) override {
-    DWORD style = WS_VISIBLE | WS_TABSTOP | WS_BORDER;
+    // No WS_BORDER: an edit draws that border inside its text area; the frame is the kit's.
+    DWORD style = WS_VISIBLE | WS_TABSTOP;
     if ((def_.flags & kMultiline) != 0) {
       style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
     } else {
       style |= ES_AUTOHSCROLL;
     }
     if (CreateChild(L"Edit", style, 0, parent, ToWide(def_.caption)) == nullptr) return nullptr;
+    // The field's frame is the kit's own; a visual style would draw a second one.
+    SetWindowTheme(hwnd_, L"", L"");
     Subclass(this, FieldProc);
     // The frame is measured again now that the field's padding is known.
     SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
@@ -70,23 +75,28 @@ class EditboxExControl : public Control {
       case WM_NCCALCSIZE: {
         LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
         auto* rect = reinterpret_cast<RECT*>(lParam);
-        int vertical = 2;
+        const int height = static_cast<int>(rect->bottom - rect->top);
+        const int box = self->BoxHeight(height);
+        int top = 2, bottom = 2;
         if ((self->def_.flags & kMultiline) == 0) {
-          // One line of text sits in the middle of the field.
-          vertical = std::max(0, (static_cast<int>(rect->bottom - rect->top) -
-                                  (skin::ItemHeight() - 6)) / 2);
+          // One line of text sits in the middle of the field at the bottom of the window.
+          const int text = skin::TextHeight();
+          top = std::max(1, height - box + (box - text) / 2);
+          bottom = std::max(1, height - top - text);
         }
-        rect->top += vertical;
-        rect->bottom = std::max(rect->top, rect->bottom - vertical);
-        rect->left += 4;
-        rect->right = std::max(rect->left, rect->right - 4);
+        rect->top += top;
+        rect->bottom = std::max(rect->top, rect->bottom - bottom);
+        rect->left += 5;
+        rect->right = std::max(rect->left, rect->right - 5);
         return result;
       }
       case WM_NCPAINT: {
         if ((GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VSCROLL) != 0) {
           DefSubclassProc(hwnd, message, wParam, lParam);
         }
-        PaintFieldBorder(hwnd);
+        RECT window;
+        GetWindowRect(hwnd, &window);
+        PaintFieldBorder(hwnd, self->BoxHeight(static_cast<int>(window.bottom - window.top)));
         return 0;
       }
       case WM_SETFOCUS:
@@ -98,6 +108,13 @@ class EditboxExControl : public Control {
       default:
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
+  }
+
+  // A one-line field is only as tall as its text needs, so that the label the template places
+  // over the top of the box stays readable.
+  int BoxHeight(int height) const {
+    if ((def_.flags & kMultiline) != 0) return height;
+    return std::min(height, skin::TextHeight() + 5);
   }
 
   COLORREF colour_ = skin::kText;

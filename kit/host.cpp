@@ -182,12 +182,16 @@ void Host::RebuildBackdrop() {
 }
 
 void Host::PaintBackdrop(HWND child, HDC dc, const RECT& rect) {
+  POINT origin{0, 0};
+  MapWindowPoints(child, hwnd_, &origin, 1);
+  PaintBackdropAt(dc, rect, origin);
+}
+
+void Host::PaintBackdropAt(HDC dc, const RECT& rect, POINT origin) {
   if (backdrop_ == nullptr) {
     skin::FillSolid(dc, rect, skin::kSurfaceBottom);
     return;
   }
-  POINT origin{0, 0};
-  MapWindowPoints(child, hwnd_, &origin, 1);
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, backdrop_);
   BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source,
@@ -294,6 +298,9 @@ void RegisterKitClasses() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  // The trackbar and the version 6 standard classes are registered on request.
+  INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&common);
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
@@ -313,31 +320,38 @@ bool Subclass(Control* control, SUBCLASSPROC proc) {
   return SetWindowSubclass(control->hwnd(), proc, 1, reinterpret_cast<DWORD_PTR>(control)) != FALSE;
 }
 
-void PaintFieldBorder(HWND hwnd) {
+void PaintFieldBorder(HWND hwnd, int boxHeight) {
   RECT window, client;
   GetWindowRect(hwnd, &window);
   GetClientRect(hwnd, &client);
   MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  HWND root = GetAncestor(hwnd, GA_ROOT);
+  POINT origin{window.left, window.top};
+  ScreenToClient(root, &origin);
   OffsetRect(&client, -window.left, -window.top);
+  RECT scroll{};
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  if ((GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VSCROLL) != 0 &&
+      GetScrollBarInfo(hwnd, OBJID_VSCROLL, &bar) &&
+      (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0) {
+    scroll = bar.rcScrollBar;
+    OffsetRect(&scroll, -window.left, -window.top);
+  }
   OffsetRect(&window, -window.left, -window.top);
+
   HDC dc = GetWindowDC(hwnd);
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-  // Scroll bars live in the frame too; leave them to the control.
-  LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-  if ((style & WS_VSCROLL) != 0 && GetSystemMetrics(SM_CXVSCROLL) > 0) {
-    SCROLLBARINFO bar{};
-    bar.cbSize = sizeof(bar);
-    if (GetScrollBarInfo(hwnd, OBJID_VSCROLL, &bar) &&
-        (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0) {
-      RECT scroll = bar.rcScrollBar;
-      RECT screen;
-      GetWindowRect(hwnd, &screen);
-      OffsetRect(&scroll, -screen.left, -screen.top);
-      ExcludeClipRect(dc, scroll.left, scroll.top, scroll.right, scroll.bottom);
-    }
+  // Scroll bars live in the frame too; they stay the control's own.
+  if (!IsRectEmpty(&scroll)) ExcludeClipRect(dc, scroll.left, scroll.top, scroll.right, scroll.bottom);
+  RECT box = window;
+  if (boxHeight > 0 && boxHeight < window.bottom) {
+    box.top = window.bottom - boxHeight;
+    RECT above{window.left, window.top, window.right, box.top};
+    if (Host* host = HostFromHwnd(root)) host->PaintBackdropAt(dc, above, origin);
   }
-  skin::FillSolid(dc, window, skin::kField);
-  skin::Frame(dc, window, GetFocus() == hwnd ? skin::kAccent : skin::kFieldEdge);
+  skin::FillSolid(dc, box, skin::kField);
+  skin::Frame(dc, box, GetFocus() == hwnd ? skin::kAccent : skin::kFieldEdge);
   ReleaseDC(hwnd, dc);
 }
 

@@ -101,6 +101,8 @@ class Host {
   void RebuildBackdrop();
   // Fills rect of child with the backdrop as it lies under that child.
   void PaintBackdrop(HWND child, HDC dc, const RECT& rect);
+  // The same for a DC whose point (0,0) lies at origin of the window's client area.
+  void PaintBackdropAt(HDC dc, const RECT& rect, POINT origin);
   // A brush painting the backdrop aligned to child (for WM_CTLCOLOR*).
   HBRUSH BackdropBrush(HWND child, HDC dc);
 
@@ -169,7 +171,8 @@ std::wstring OpenDialogFilter(const std::wstring& text);
 
 // Subclassing for the standard controls: proc receives the Control* it was installed with.
 bool Subclass(Control* control, SUBCLASSPROC proc);
-// The flat field border of edits and lists, in the accent colour while focused.
-void PaintFieldBorder(HWND hwnd);
+// The frame of edits and lists: a flat field with a border in the accent colour while focused.
+// With boxHeight > 0 the field is that tall at the bottom of the window, the backdrop above it.
+void PaintFieldBorder(HWND hwnd, int boxHeight = 0);
 
 }  // namespace kit::detail

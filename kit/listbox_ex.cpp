@@ -7,6 +7,8 @@
 #include "kit/skin.h"
 #include "runtime/wide.h"
 
+#include <uxtheme.h>
+
 namespace kit {
 namespace detail {
 namespace {
@@ -29,6 +31,8 @@ class ListboxExControl : public Control {
                     0, parent, L"") == nullptr) {
       return nullptr;
     }
+    // The field's frame is the kit's own; a visual style would draw a second one.
+    SetWindowTheme(hwnd_, L"", L"");
     Subclass(this, ListProc);
     return hwnd_;
   }

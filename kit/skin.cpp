@@ -43,10 +43,10 @@ HFONT MakeFont(int height, int weight, bool underline) {
 }  // namespace
 
 HFONT GetFont(Font font) {
-  static HFONT normal = MakeFont(14, FW_NORMAL, false);
-  static HFONT bold = MakeFont(14, FW_BOLD, false);
+  static HFONT normal = MakeFont(13, FW_NORMAL, false);
+  static HFONT bold = MakeFont(13, FW_BOLD, false);
   static HFONT title = MakeFont(26, FW_BOLD, false);
-  static HFONT link = MakeFont(14, FW_NORMAL, true);
+  static HFONT link = MakeFont(13, FW_NORMAL, true);
   switch (font) {
     case Font::Bold: return bold;
     case Font::Title: return title;
@@ -56,7 +56,7 @@ HFONT GetFont(Font font) {
   return normal;
 }
 
-int ItemHeight() {
+int TextHeight() {
   static int height = [] {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, GetFont(Font::Normal));
@@ -64,10 +64,12 @@ int ItemHeight() {
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    return static_cast<int>(metrics.tmHeight) + 6;
+    return static_cast<int>(metrics.tmHeight);
   }();
   return height;
 }
+
+int ItemHeight() { return TextHeight() + 6; }
 
 HBRUSH SolidBrush(COLORREF colour) {
   static std::map<COLORREF, HBRUSH> brushes;

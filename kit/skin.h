@@ -22,7 +22,8 @@ inline constexpr COLORREF kLink = RGB(0xFF, 0xA0, 0x40);
 
 enum class Font { Normal, Bold, Title, Link };
 HFONT GetFont(Font font);
-// Height of one list or combo item in the normal font.
+// Height of a line of the normal font, and of one list or combo item.
+int TextHeight();
 int ItemHeight();
 HBRUSH SolidBrush(COLORREF colour);  // cached, never deleted by callers
 

@@ -16,6 +16,7 @@ using std::min;
 
 #include "kit/internal.h"
 #include "kit/kit.h"
+#include "runtime/app.h"
 #include "tests/kit/test_window.h"
 
 namespace {
@@ -65,6 +66,43 @@ COLORREF PrintedPixel(HWND hwnd, int x, int y) {
   ReleaseDC(nullptr, screen);
   return pixel;
 }
+
+// A bitmap that a control's owner-drawn item or client painting is rendered into.
+class Canvas {
+ public:
+  Canvas(int width, int height) {
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC dc() const { return dc_; }
+  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+  // Sends the owner's WM_DRAWITEM for an owner-drawn button or list item, as Windows does.
+  void DrawItem(HWND control, UINT type, UINT itemId, UINT state, RECT rect) {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = type;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(control));
+    item.itemID = itemId;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = state;
+    item.hwndItem = control;
+    item.hDC = dc_;
+    item.rcItem = rect;
+    SendMessageW(GetParent(control), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
 
 class KitTest : public ::testing::Test {
  protected:
@@ -134,6 +172,22 @@ TEST_F(KitTest, LoadingIsRefusedForUnknownOrAlreadyLoadedWindowsAndAllowedAgainA
   window_ = kit::GetWindowHandle(kWindow);
   EXPECT_NE(window_, nullptr);
   EXPECT_EQ(Recorded().created, 2);
+}
+
+TEST(KitTemplateTest, FaultyRowsAreLeftOutAndTheRestIsBuilt) {
+  RegisterFaultyWindow();
+  ASSERT_TRUE(kit::LoadWindow(kFaultyWindow, 0, false));
+  HWND window = kit::GetWindowHandle(kFaultyWindow);
+  EXPECT_EQ(kit::GetControlHandle({kFaultyWindow, kOrphan}), nullptr);
+  EXPECT_EQ(kit::GetControlHandle({kFaultyWindow, kNoPage}), nullptr);
+  EXPECT_EQ(kit::GetTextProperty({kFaultyWindow, kTwice}, prop::EditboxText), "第一");
+  // Without a caption the tab control has the seven pages "1" to "7".
+  kit::SetIntProperty({kFaultyWindow, kFaultyTabs}, prop::SelectthefolderCurrentTab, 7);
+  EXPECT_EQ(kit::GetIntProperty({kFaultyWindow, kFaultyTabs}, prop::SelectthefolderCurrentTab), 7);
+  kit::SetIntProperty({kFaultyWindow, kFaultyTabs}, prop::SelectthefolderCurrentTab, 8);
+  EXPECT_EQ(kit::GetIntProperty({kFaultyWindow, kFaultyTabs}, prop::SelectthefolderCurrentTab), 7);
+  DestroyWindow(window);
+  Pump();
 }
 
 TEST_F(KitTest, EveryControlIsARealChildWhoseIdIsItsTemplateNumber) {
@@ -501,29 +555,116 @@ TEST_F(KitTest, TextColoursAreHonouredWhenDrawn) {
   // A list item drawn into a bitmap shows its text in the list's colour.
   kit::ListboxEx::AddItem(Ref(kList), "锋利锋利锋利");
   kit::SetIntProperty(Ref(kList), prop::ListboxTextColour, 255);
-  HWND list = Handle(kList);
-  HDC screen = GetDC(nullptr);
-  HDC target = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 160, 30);
-  HGDIOBJ old = SelectObject(target, bitmap);
-  DRAWITEMSTRUCT item{};
-  item.CtlType = ODT_LISTBOX;
-  item.CtlID = static_cast<UINT>(GetDlgCtrlID(list));
-  item.itemID = 0;
-  item.itemAction = ODA_DRAWENTIRE;
-  item.hwndItem = list;
-  item.hDC = target;
-  item.rcItem = RECT{0, 0, 160, 30};
-  SendMessageW(GetParent(list), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  Canvas canvas(160, 30);
+  canvas.DrawItem(Handle(kList), ODT_LISTBOX, 0, 0, RECT{0, 0, 160, 30});
   int red = 0;
   for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 160; ++x) red += Reddish(GetPixel(target, x, y)) ? 1 : 0;
+    for (int x = 0; x < 160; ++x) red += Reddish(canvas.At(x, y)) ? 1 : 0;
   }
   EXPECT_GT(red, 20);
-  SelectObject(target, old);
-  DeleteObject(bitmap);
-  DeleteDC(target);
-  ReleaseDC(nullptr, screen);
+
+  // So does a button's caption.
+  kit::SetIntProperty(Ref(kGenerate), prop::SuperbuttonTextColour, 255);
+  Canvas button(144, 32);
+  button.DrawItem(Handle(kGenerate), ODT_BUTTON, 0, 0, RECT{0, 0, 144, 32});
+  red = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 144; ++x) red += Reddish(button.At(x, y)) ? 1 : 0;
+  }
+  EXPECT_GT(red, 10);
+}
+
+TEST_F(KitTest, SelectedMenuButtonIsDrawnDifferently) {
+  HWND button = Handle(kMenuButton);
+  Canvas plain(160, 46), selected(160, 46);
+  plain.DrawItem(button, ODT_BUTTON, 0, 0, RECT{0, 0, 160, 46});
+  kit::SetIntProperty(Ref(kMenuButton), prop::SuperbuttonSelected, 1);
+  selected.DrawItem(button, ODT_BUTTON, 0, 0, RECT{0, 0, 160, 46});
+  EXPECT_NE(plain.At(150, 4), selected.At(150, 4));
+  kit::SetIntProperty(Ref(kMenuButton), prop::SuperbuttonSelected, 0);
+  Canvas again(160, 46);
+  again.DrawItem(button, ODT_BUTTON, 0, 0, RECT{0, 0, 160, 46});
+  EXPECT_EQ(plain.At(150, 4), again.At(150, 4));
+}
+
+TEST_F(KitTest, IndicatorDrawsItsMarkerAtThumbPositionPixels) {
+  HWND indicator = Handle(kIndicator);
+  const COLORREF accent = RGB(0xFF, 0x80, 0x00);
+  struct Case {
+    std::int32_t thumb;
+    std::vector<int> marked, unmarked;
+  };
+  const Case cases[] = {
+      {0, {0, 45}, {46, 120}},
+      {46, {46, 91}, {45, 92}},
+      {-3, {0, 42}, {43, 100}},
+      {150, {150, 183}, {149, 10}},
+      {230, {}, {0, 183}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.thumb);
+    kit::SetIntProperty(Ref(kIndicator), prop::SliderbarThumbPosition, c.thumb);
+    Canvas canvas(5, 184);
+    SendMessageW(indicator, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    for (int y : c.marked) EXPECT_EQ(canvas.At(2, y), accent) << y;
+    for (int y : c.unmarked) EXPECT_NE(canvas.At(2, y), accent) << y;
+  }
+  // It only shows: clicks on it reach the menu button beneath.
+  RECT rect;
+  GetWindowRect(indicator, &rect);
+  EXPECT_EQ(SendMessageW(indicator, WM_NCHITTEST, 0, MAKELPARAM(rect.left + 2, rect.top + 10)),
+            HTTRANSPARENT);
+}
+
+TEST_F(KitTest, ClosingTheLastLoadedWindowEndsTheMessageLoop) {
+  PostMessageW(window_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(RunMessageLoop(), 0);
+  EXPECT_FALSE(IsWindow(window_));
+  EXPECT_EQ(kit::GetWindowHandle(kWindow), nullptr);
+}
+
+TEST_F(KitTest, OpenDialogReportsCancelAndTheChosenPath) {
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"kit_open_test.png";
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+
+  static std::wstring typed;
+  static int ticks;
+  typed.clear();
+  // While the dialog is open: type the path (or nothing, to cancel) and press its button; a
+  // dialog still open two seconds later is cancelled so that a failure cannot hang the test.
+  auto answer = [](HWND, UINT, UINT_PTR, DWORD) {
+    HWND dialog = FindWindowW(L"#32770", nullptr);
+    if (dialog == nullptr || !IsWindowVisible(dialog)) return;
+    ++ticks;
+    if (typed.empty() || ticks > 40) {
+      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    } else if (ticks == 1) {
+      // The file name box is edt1 in some versions of the dialog, the combo box cmb13 in others.
+      SetDlgItemTextW(dialog, 0x480, typed.c_str());
+      SetDlgItemTextW(dialog, 0x47C, typed.c_str());
+      PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }
+  };
+  ticks = 0;
+  kit::SetTextProperty(Ref(kDialog), prop::CommonDlgFileName, "unchanged");
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, answer);
+  EXPECT_FALSE(kit::CommonDlg::Open(Ref(kDialog)));
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(kit::GetTextProperty(Ref(kDialog), prop::CommonDlgFileName), "unchanged");
+
+  typed = path;
+  ticks = 0;
+  timer = SetTimer(nullptr, 0, 50, answer);
+  EXPECT_TRUE(kit::CommonDlg::Open(Ref(kDialog)));
+  KillTimer(nullptr, timer);
+  AnsiText chosen = kit::GetTextProperty(Ref(kDialog), prop::CommonDlgFileName);
+  EXPECT_NE(chosen.find("kit_open_test.png"), AnsiText::npos) << chosen;
+  EXPECT_FALSE(kit::CommonDlg::Open(Ref(kEdit)));
+  DeleteFileW(path.c_str());
 }
 
 TEST_F(KitTest, WindowTransitionFadesInAfterShowingAndOutOnClosing) {

@@ -71,6 +71,15 @@ constexpr ControlDef kRows[] = {
     Row("第二页", Kind::LabelEx, kPage2Label, kTabs, 10, 10, 100, 16, "第二页", nullptr, 0, 2),
 };
 
+constexpr ControlDef kFaultyRows[] = {
+    Row("窗口", Kind::Window, kFaultyWindow, 0, 100, 100, 300, 200, "窗口"),
+    Row("孤儿", Kind::LabelEx, kOrphan, 999, 0, 0, 50, 16, "孤儿"),
+    Row("第一", Kind::EditboxEx, kTwice, kFaultyWindow, 0, 0, 100, 30, "第一"),
+    Row("第二", Kind::EditboxEx, kTwice, kFaultyWindow, 0, 40, 100, 30, "第二"),
+    Row("选择夹", Kind::SelectthefolderEx, kFaultyTabs, kFaultyWindow, 110, 0, 180, 180, ""),
+    Row("无页", Kind::LabelEx, kNoPage, kFaultyTabs, 0, 0, 50, 16, "无页", nullptr, 0, 9),
+};
+
 void OnCreated(std::int32_t) {
   Events& events = Recorded();
   ++events.created;
@@ -102,6 +111,15 @@ Events& Recorded() {
 void RegisterTestWindow() {
   kit::RegisterWindowTemplate(kit::WindowTemplate{kWindow, kRows, std::size(kRows)}, kHandlers,
                               std::size(kHandlers));
+}
+
+}  // namespace kittest
+
+namespace kittest {
+
+void RegisterFaultyWindow() {
+  kit::RegisterWindowTemplate(kit::WindowTemplate{kFaultyWindow, kFaultyRows, std::size(kFaultyRows)},
+                              nullptr, 0);
 }
 
 }  // namespace kittest

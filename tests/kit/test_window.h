@@ -55,4 +55,10 @@ Events& Recorded();
 // Registers the template (with its handlers) under kWindow.
 void RegisterTestWindow();
 
+// A template with faulty rows: a parent that never comes, a number used twice, a page that the
+// tab control does not have.
+inline constexpr std::uint32_t kFaultyWindow = 1002;
+enum : std::uint32_t { kOrphan = 501, kTwice = 502, kFaultyTabs = 503, kNoPage = 504 };
+void RegisterFaultyWindow();
+
 }  // namespace kittest
