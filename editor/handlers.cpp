@@ -1,4 +1,5 @@
 // The main window's binding table: every handler name of the template and the routine it runs.
+#include "editor/appearance.h"
 #include "editor/editor_app.h"
 #include "editor/pages/hit_page.h"
 #include "editor/pages/item_page.h"
@@ -28,9 +29,10 @@ const kit::HandlerBinding kBindings[] = {
     {"OnFirstLinkClicked", NoArgument<OnFirstLinkClicked>},
     {"OnSecondLinkClicked", NoArgument<OnSecondLinkClicked>},
 
-    // Page handlers: each page's author adds its rows below as the page lands. The colour page's
-    // OnFontColourChanged and OnChangeBackground are not bound yet; the kit leaves an unbound
-    // event without effect. The list right-click handlers take the item position.
+    // Page handlers: each page's author adds its rows below as the page lands. The list
+    // right-click handlers take the item position.
+    {"OnFontColourChanged", NoArgument<OnFontColourChanged>},
+    {"OnChangeBackground", NoArgument<OnChangeBackground>},
     {"AddSkillAudio", NoArgument<AddSkillAudio>},
     {"AddSkillMessage", NoArgument<AddSkillMessage>},
     {"AddSkillCommand", NoArgument<AddSkillCommand>},
