@@ -18,7 +18,7 @@ class ComboboxExControl : public Control {
   using Control::Control;
 
   HWND Create(HWND parent) override {
-    const int dropHeight = def_.height + kVisibleItems * skin::ItemHeight() + 2;
+    const int dropHeight = skin::Px(def_.height) + kVisibleItems * skin::ItemHeight() + 2;
     if (CreateChild(L"ComboBox", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP |
                                      WS_VISIBLE,
                     0, parent, L"", dropHeight) == nullptr) {
@@ -31,7 +31,7 @@ class ComboboxExControl : public Control {
     for (int attempt = 0; attempt < 4 && field > 0; ++attempt) {
       RECT box;
       GetWindowRect(hwnd_, &box);
-      const LONG error = def_.height - (box.bottom - box.top);
+      const LONG error = skin::Px(def_.height) - (box.bottom - box.top);
       if (error == 0) break;
       field += error;
       SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);

@@ -1,7 +1,6 @@
 // The loaded window's backdrop and the container plumbing: kit classes, message reflection to
 // the control objects, and painting that makes containers and labels look transparent.
 #include <algorithm>
-#include <cstring>
 
 #include "kit/internal.h"
 #include "kit/skin.h"
@@ -67,7 +66,8 @@ Host* HostFromHwnd(HWND topLevel) {
 HWND Control::CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
                           const std::wstring& text, int height) {
   hwnd_ = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS,
-                          def_.x, def_.y, def_.width, height < 0 ? def_.height : height, parent,
+                          skin::Px(def_.x), skin::Px(def_.y), skin::Px(def_.width),
+                          height < 0 ? skin::Px(def_.height) : height, parent,
                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(def_.number)),
                           GetModuleHandleW(nullptr), nullptr);
   if (hwnd_ != nullptr) {
@@ -165,7 +165,8 @@ void Host::RebuildBackdrop() {
   for (const auto& control : controls_) {
     const ControlDef& def = control->def();
     if (def.kind != Kind::MinutesboxEx || def.parent != number_) continue;
-    RECT panel{def.x, def.y, def.x + def.width, def.y + def.height};
+    RECT panel{skin::Px(def.x), skin::Px(def.y), skin::Px(def.x + def.width),
+               skin::Px(def.y + def.height)};
     BlendRect(bits, width, height, panel, skin::kPanel, 225);
     BlendRect(bits, width, height, RECT{panel.right - 1, panel.top, panel.right, panel.bottom},
               skin::kPanelEdge, 255);

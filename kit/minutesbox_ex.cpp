@@ -17,7 +17,8 @@ class MinutesboxExControl : public Control {
     GetClientRect(parent, &area);
     // A box filling (nearly) its page is the page's body and needs no frame.
     framed_ = def_.parent != host_.number() &&
-              (def_.width < area.right - 8 || def_.height < area.bottom - 16);
+              (skin::Px(def_.width) < area.right - skin::Px(8) ||
+               skin::Px(def_.height) < area.bottom - skin::Px(16));
     return CreateChild(kGroupClass, WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
                        ToWide(def_.caption));
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/internal.h"
+#include "kit/skin.h"
 #include "runtime/wide.h"
 
 namespace kit::detail {
@@ -43,7 +44,7 @@ class SelectthefolderExControl : public Control {
       pages_[page - 1] = CreateWindowExW(
           WS_EX_CONTROLPARENT, kPageClass, titles[page - 1].c_str(),
           WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (page == current_ ? WS_VISIBLE : 0), 0,
-          0, def_.width, def_.height, hwnd_,
+          0, skin::Px(def_.width), skin::Px(def_.height), hwnd_,
           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(page)), GetModuleHandleW(nullptr),
           nullptr);
     }

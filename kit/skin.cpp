@@ -35,12 +35,22 @@ const wchar_t* ChooseFace() {
 
 HFONT MakeFont(int height, int weight, bool underline) {
   static const wchar_t* face = ChooseFace();
-  return CreateFontW(-height, 0, 0, 0, weight, FALSE, underline ? TRUE : FALSE, FALSE,
+  return CreateFontW(-Px(height), 0, 0, 0, weight, FALSE, underline ? TRUE : FALSE, FALSE,
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, face);
 }
 
 }  // namespace
+
+int Px(int logical) {
+  static const int dpi = [] {
+    HDC dc = GetDC(nullptr);
+    int value = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return value > 0 ? value : 96;
+  }();
+  return MulDiv(logical, dpi, 96);
+}
 
 HFONT GetFont(Font font) {
   static HFONT normal = MakeFont(13, FW_NORMAL, false);

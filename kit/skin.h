@@ -20,6 +20,9 @@ inline constexpr COLORREF kButton = RGB(0x38, 0x3D, 0x52);
 inline constexpr COLORREF kButtonHot = RGB(0x46, 0x4C, 0x66);
 inline constexpr COLORREF kLink = RGB(0xFF, 0xA0, 0x40);
 
+// Template positions and sizes are pixels at 96 DPI; on a denser screen they grow with it.
+int Px(int logical);
+
 enum class Font { Normal, Bold, Title, Link };
 HFONT GetFont(Font font);
 // Height of a line of the normal font, and of one list or combo item.

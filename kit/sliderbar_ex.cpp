@@ -119,11 +119,11 @@ class SliderbarExControl : public Control {
     const bool vertical = (def_.flags & kVertical) != 0;
     RECT marker = client;
     if (vertical) {
-      marker.top = client.top + thumb_;
-      marker.bottom = marker.top + def_.extent;
+      marker.top = client.top + skin::Px(thumb_);
+      marker.bottom = marker.top + skin::Px(def_.extent);
     } else {
-      marker.left = client.left + thumb_;
-      marker.right = marker.left + def_.extent;
+      marker.left = client.left + skin::Px(thumb_);
+      marker.right = marker.left + skin::Px(def_.extent);
     }
     RECT visible;
     if (IntersectRect(&visible, &marker, &client)) skin::FillSolid(dc, visible, skin::kAccent);

@@ -267,6 +267,7 @@ void RegisterWindowTemplate(const WindowTemplate& tmpl, const HandlerBinding* ha
   State().templates[tmpl.number] = std::move(registered);
 }
 
+// The editor loads no modal window; a modal request is shown like any other window.
 bool LoadWindow(std::uint32_t windowNumber, std::uint32_t parentWindow, bool /*modal*/) {
   auto found = State().templates.find(windowNumber);
   if (found == State().templates.end()) return false;
@@ -284,8 +285,9 @@ bool LoadWindow(std::uint32_t windowNumber, std::uint32_t parentWindow, bool /*m
   auto* host = new detail::Host(windowNumber, tmpl);
   HWND owner = parentWindow != 0 ? GetWindowHandle(parentWindow) : nullptr;
   HWND hwnd = CreateWindowExW(0, detail::kWindowClass, ToWide(row.caption).c_str(),
-                              WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, row.x,
-                              row.y, row.width, row.height, owner, nullptr,
+                              WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
+                              skin::Px(row.x), skin::Px(row.y), skin::Px(row.width),
+                              skin::Px(row.height), owner, nullptr,
                               GetModuleHandleW(nullptr), host);
   if (hwnd == nullptr) {
     delete host;
