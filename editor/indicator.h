@@ -1,8 +1,13 @@
 // The side-menu indicator's places in start-up, page switching and clean-up.
 #pragma once
 #include <cstdint>
+#include <memory>
 
-// The page shown; 1 at start.
+#include "effects/tween.h"
+
+// The editor's one tween, sliding the marker of 滑块条EX1; exists from InitGlobals to FreeGlobals.
+extern std::unique_ptr<Tween> IndicatorTween;
+// The page shown; 1 at start. Only read for where the next slide starts.
 extern std::int32_t CurrentTab;
 
 // InitGlobals, right after ParticleLabels is made.
@@ -10,4 +15,11 @@ void CreateIndicatorTween();
 // FreeGlobals, right after ParticleLabels is released.
 void FreeIndicatorTween();
 // SwitchTab, after the menu buttons lose their marks and before the wait: slide towards page.
+// While an earlier slide still runs the start is refused and that slide goes on to its target.
 void StartIndicatorSlide(std::int32_t page);
+
+// The tween's step callback: moves the marker to value.
+void OnIndicatorStep(double value, double percent);
+// The marker's offset from the top of the bar, truncated toward zero; the spring's overshoot
+// beyond either end is written as it comes.
+void SetIndicatorPosition(double value);
