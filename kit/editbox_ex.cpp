@@ -24,8 +24,8 @@ class EditboxExControl : public Control {
       style |= ES_AUTOHSCROLL;
     }
     if (CreateChild(L"Edit", style, 0, parent, ToWide(def_.caption)) == nullptr) return nullptr;
-    // The field's frame is the kit's own; a visual style would draw a second one.
-    SetWindowTheme(hwnd_, L"", L"");
+    // Dark scroll bars where Windows has them (10 and later); elsewhere the usual ones.
+    SetWindowTheme(hwnd_, L"DarkMode_Explorer", nullptr);
     Subclass(this, FieldProc);
     // The frame is measured again now that the field's padding is known.
     SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,

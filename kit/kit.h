@@ -57,6 +57,8 @@ void PopupMenu(std::uint32_t windowNumber, std::uint32_t menuNumber);
 
 // Operations of the kinds, positions 1-based.
 struct WindowEx {
+  // Command 20019 is the window transition: param2 1 fades the window in once it is shown,
+  // 2 fades it out before returning and leaves it transparent (the program ends next).
   static void ExecuteCommand(ControlRef control, int command, int param1, int param2);
 };
 struct ComboboxEx {

@@ -31,8 +31,8 @@ class ListboxExControl : public Control {
                     0, parent, L"") == nullptr) {
       return nullptr;
     }
-    // The field's frame is the kit's own; a visual style would draw a second one.
-    SetWindowTheme(hwnd_, L"", L"");
+    // Dark scroll bars where Windows has them (10 and later); elsewhere the usual ones.
+    SetWindowTheme(hwnd_, L"DarkMode_Explorer", nullptr);
     Subclass(this, ListProc);
     return hwnd_;
   }
