@@ -616,6 +616,18 @@ TEST_F(KitTest, IndicatorDrawsItsMarkerAtThumbPositionPixels) {
             HTTRANSPARENT);
 }
 
+TEST_F(KitTest, TabMovesTheFocusThroughTheRuntimesMessageFilter) {
+  SetForegroundWindow(window_);
+  SetFocus(Handle(kEdit));
+  ASSERT_EQ(GetFocus(), Handle(kEdit));
+  PostMessageW(Handle(kEdit), WM_KEYDOWN, VK_TAB, 0);
+  PostMessageW(Handle(kEdit), WM_KEYUP, VK_TAB, 0);
+  DelayWithEvents(50);
+  EXPECT_NE(GetFocus(), Handle(kEdit));
+  EXPECT_EQ(GetAncestor(GetFocus(), GA_ROOT), window_);
+  EXPECT_EQ(kit::GetTextProperty(Ref(kEdit), prop::EditboxText), "测试内容") << "no tab typed";
+}
+
 TEST_F(KitTest, ClosingTheLastLoadedWindowEndsTheMessageLoop) {
   PostMessageW(window_, WM_CLOSE, 0, 0);
   EXPECT_EQ(RunMessageLoop(), 0);
