@@ -1,36 +1,10 @@
 // The item file: required inputs, then the lines in their fixed order, CR LF after each.
 #include "editor/formats/item_file.h"
 
+#include "editor/formats/file_text.h"
 #include "editor/formats/item_lines.h"
 #include "editor/formats/vocabulary.h"
 #include "runtime/text.h"
-
-namespace {
-
-// Doubling the quote byte by byte is safe in GBK: 0x27 is never a trail byte.
-AnsiText QuoteEscaped(const AnsiText& text) {
-  AnsiText out;
-  out.reserve(text.size());
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out;
-}
-
-class Lines {
- public:
-  void Add(const AnsiText& line) {
-    text_ += line;
-    text_ += "\r\n";
-  }
-  const AnsiText& Text() const { return text_; }
-
- private:
-  AnsiText text_;
-};
-
-}  // namespace
 
 AnsiText CheckItemFileInputs(const ItemFileInputs& in, const std::vector<AnsiText>& enchantmentIds,
                              const std::vector<AnsiText>& particleIds) {
@@ -49,9 +23,7 @@ AnsiText CheckItemFileInputs(const ItemFileInputs& in, const std::vector<AnsiTex
 
 ByteArray AssembleItemFile(const ItemFileInputs& in, const std::vector<AnsiText>& enchantmentIds,
                            const std::vector<AnsiText>& particleIds) {
-  Lines out;
-  out.Add("");
-  out.Add("#VKT编辑器自动生成 - BY 岚川舟客");
+  FileText out;
   out.Add(in.identifier + ":");
   out.Add("  name: '" + QuoteEscaped(in.name) + "'");
   out.Add("  id: " + in.id);
@@ -107,7 +79,7 @@ ByteArray AssembleItemFile(const ItemFileInputs& in, const std::vector<AnsiText>
     }
     for (const AnsiText& line : in.hitLines) out.Add("  - " + line);
   }
-  return ToBytes(out.Text());
+  return out.Bytes();
 }
 
 AnsiText DigitsOf(const AnsiText& text) {

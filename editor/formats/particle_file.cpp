@@ -1,16 +1,7 @@
 // The particle file: header, group key, its settings (three offsets and the range fixed), effects.
 #include "editor/formats/particle_file.h"
 
-#include "runtime/text.h"
-
-namespace {
-
-void AddLine(AnsiText& text, const AnsiText& line) {
-  text += line;
-  text += "\r\n";
-}
-
-}  // namespace
+#include "editor/formats/file_text.h"
 
 AnsiText CheckParticleFileInputs(const ParticleFileInputs& in) {
   const struct { const AnsiText& value; const char* message; } required[] = {
@@ -26,20 +17,18 @@ AnsiText CheckParticleFileInputs(const ParticleFileInputs& in) {
 }
 
 ByteArray AssembleParticleFile(const ParticleFileInputs& in) {
-  AnsiText text;
-  AddLine(text, "");
-  AddLine(text, "#VKT编辑器自动生成 - BY 岚川舟客");
-  AddLine(text, in.groupName + ":");
-  AddLine(text, "  origin: " + in.origin);
-  AddLine(text, "  amount: " + in.amount);
-  AddLine(text, "  offsetX: 0");
-  AddLine(text, "  offsetY: 0");
-  AddLine(text, "  offsetZ: 0");
-  AddLine(text, "  speed: " + in.speed);
-  AddLine(text, "  range: 10");
-  AddLine(text, "  precision: " + in.precision);
-  AddLine(text, "  circlePrecision: " + in.circlePrecision);
-  AddLine(text, "  Effect:");
-  for (const ListItem& item : in.lines) AddLine(text, "  - " + item.title);
-  return ToBytes(text);
+  FileText text;
+  text.Add(in.groupName + ":");
+  text.Add("  origin: " + in.origin);
+  text.Add("  amount: " + in.amount);
+  text.Add("  offsetX: 0");
+  text.Add("  offsetY: 0");
+  text.Add("  offsetZ: 0");
+  text.Add("  speed: " + in.speed);
+  text.Add("  range: 10");
+  text.Add("  precision: " + in.precision);
+  text.Add("  circlePrecision: " + in.circlePrecision);
+  text.Add("  Effect:");
+  for (const ListItem& item : in.lines) text.Add("  - " + item.title);
+  return text.Bytes();
 }
