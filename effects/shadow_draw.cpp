@@ -59,6 +59,48 @@ GpGraphics* GraphicsFor(HDC dc, GpBitmap** surface) {
   return graphics;
 }
 
+// Strokes the outline of AddRoundedRectPath(x, y, width, height, radius) with pen, as four strokes
+// instead of one closed figure: the top run (the left side's last half pixel, the top-left arc,
+// the top side, the top-right arc, the right side's first half pixel), the bottom run likewise,
+// and the rest of the left and right sides. Wine's GDI+ spends time in proportion to the bounding
+// box of each stroke, so one closed outline costs the area of the whole bitmap while these strips
+// cost little more than their own pixels. The sides are cut half a pixel beyond the arcs, on a
+// pixel boundary, so no pixel belongs to two strokes and the pen's alpha is never laid on twice.
+// Every segment runs the way it does in the closed figure, as rasterisers may round by direction.
+// An outline whose sides are too short to cut is stroked whole; it is small anyway.
+void StrokeRoundedRect(GpGraphics* graphics, GpPen* pen, float x, float y, float width,
+                       float height, int radius) {
+  const float r = static_cast<float>(std::min(radius, 100));
+  const float d = 2.0f * r;
+  if (radius <= 0 || width < d + 1.0f || height < d + 1.0f) {
+    if (auto* path = static_cast<GpPath*>(AddRoundedRectPath(x, y, width, height, radius))) {
+      GdipDrawPath(graphics, pen, path);
+      GdipDeletePath(path);
+    }
+    return;
+  }
+  const float right = x + width;
+  const float bottom = y + height;
+  const float upperCut = y + r + 0.5f;
+  const float lowerCut = bottom - r - 0.5f;
+  GpPath* run = nullptr;
+  if (GdipCreatePath(FillModeAlternate, &run) != Ok) return;
+  GdipAddPathLine(run, x, upperCut, x, y + r);
+  GdipAddPathArc(run, x, y, d, d, 180, 90);
+  GdipAddPathArc(run, right - d, y, d, d, 270, 90);
+  GdipAddPathLine(run, right, y + r, right, upperCut);
+  GdipDrawPath(graphics, pen, run);
+  GdipResetPath(run);
+  GdipAddPathLine(run, right, lowerCut, right, bottom - r);
+  GdipAddPathArc(run, right - d, bottom - d, d, d, 0, 90);
+  GdipAddPathArc(run, x, bottom - d, d, d, 90, 90);
+  GdipAddPathLine(run, x, bottom - r, x, lowerCut);
+  GdipDrawPath(graphics, pen, run);
+  GdipDeletePath(run);
+  GdipDrawLine(graphics, pen, right, upperCut, right, lowerCut);
+  GdipDrawLine(graphics, pen, x, lowerCut, x, upperCut);
+}
+
 void DrawRings(GpGraphics* graphics, std::uint32_t colour, int size, int step, int width,
                int height) {
   // Clip away the owner's area: XOR with the unlimited clip leaves only the band drawable, so the
@@ -71,11 +113,9 @@ void DrawRings(GpGraphics* graphics, std::uint32_t colour, int size, int step, i
   for (int i = 1; step > 0 && i <= size; ++i) {
     GpPen* pen = nullptr;
     GdipCreatePen1(ColourToArgb(colour, step * i), 1.0f, UnitPixel, &pen);
-    auto* path = static_cast<GpPath*>(AddRoundedRectPath(
-        static_cast<float>(i - 1), static_cast<float>(i - 1),
-        static_cast<float>(width - 2 * i + 1), static_cast<float>(height - 2 * i + 1), 4));
-    GdipDrawPath(graphics, pen, path);
-    GdipDeletePath(path);
+    StrokeRoundedRect(graphics, pen, static_cast<float>(i - 1), static_cast<float>(i - 1),
+                      static_cast<float>(width - 2 * i + 1),
+                      static_cast<float>(height - 2 * i + 1), 4);
     GdipDeletePen(pen);
   }
   GdipResetClip(graphics);
