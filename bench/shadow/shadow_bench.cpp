@@ -2,18 +2,15 @@
 // UpdateLayeredWindow (the floor), side by side; the goal is at most twice the floor. Also counts
 // the pixels in which the glow differs from its rings stroked as whole closed outlines.
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
-#include "effects/shadow_draw.h"
-#include "effects/shadow_geometry.h"
 #include "effects/shadow_render.h"
 #include "effects/window_shadow.h"
+#include "tests/shadow/whole_outlines.h"
 
 namespace {
 constexpr int kWidth = 970;
@@ -42,45 +39,11 @@ double MicrosecondsPerCall(Work work) {
   return std::chrono::duration<double, std::micro>(spent).count() / kCallsPerRound;
 }
 
-// The editor's five rings, each stroked as one closed AddRoundedRectPath outline with the pen,
-// clip and settings DrawShadow uses, straight onto the bitmap's pixels.
-void PaintWholeOutlines(const ShadowBitmap& bitmap) {
-  using namespace Gdiplus;
-  using namespace Gdiplus::DllExports;
-  const int w = bitmap.width();
-  const int h = bitmap.height();
-  DIBSECTION dib{};
-  GetObjectW(GetCurrentObject(bitmap.dc(), OBJ_BITMAP), sizeof dib, &dib);
-  const INT stride = dib.dsBm.bmWidthBytes;
-  auto* topRow = static_cast<BYTE*>(dib.dsBm.bmBits) + static_cast<std::ptrdiff_t>(h - 1) * stride;
-  GpBitmap* surface = nullptr;
-  GpGraphics* graphics = nullptr;
-  GdipCreateBitmapFromScan0(w, h, -stride, PixelFormat32bppPARGB, topRow, &surface);
-  GdipGetImageGraphicsContext(surface, &graphics);
-  HRGN owner = CreateRectRgn(5, 5, w - 5, h - 5);
-  GdipSetClipHrgn(graphics, owner, CombineModeXor);
-  GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias);
-  GdipSetCompositingQuality(graphics, CompositingQualityAssumeLinear);
-  for (int i = 1; i <= 5; ++i) {
-    GpPen* pen = nullptr;
-    GdipCreatePen1(ColourToArgb(0x000080FF, 20 * i), 1.0f, UnitPixel, &pen);
-    auto* path = static_cast<GpPath*>(AddRoundedRectPath(
-        static_cast<float>(i - 1), static_cast<float>(i - 1), static_cast<float>(w - 2 * i + 1),
-        static_cast<float>(h - 2 * i + 1), 4));
-    GdipDrawPath(graphics, pen, path);
-    GdipDeletePath(path);
-    GdipDeletePen(pen);
-  }
-  GdipDeleteGraphics(graphics);
-  GdipDisposeImage(surface);
-  DeleteObject(owner);
-}
-
 int PixelsUnlikeWholeOutlines(HWND shadow) {
   ShadowBitmap glow(nullptr, kWidth, kHeight);
   PaintShadowBitmap(shadow, glow);
   ShadowBitmap outlines(nullptr, kWidth, kHeight);
-  PaintWholeOutlines(outlines);
+  PaintWholeOutlines(outlines, 0x000080FF, 5);
   int differing = 0;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) differing += glow.Pixel(x, y) != outlines.Pixel(x, y);
