@@ -5,82 +5,66 @@
 #include "editor/formats/skill_file.h"
 #include "editor/formats/skill_lines.h"
 #include "editor/pages/generate_feedback.h"
+#include "editor/pages/page_controls.h"
 #include "kit/kit.h"
 #include "resources/main_window_ids.h"
 
 namespace {
 
-AnsiText Text(kit::ControlRef box) { return kit::GetTextProperty(box, kit::prop::EditboxText); }
-
-bool IsOn(kit::ControlRef control, int property) {
-  return kit::GetIntProperty(control, property) != 0;
-}
-
 void AppendSkillLine(const LineResult& result) { AppendLineOrReport(result, ui::列表框_技能组); }
 
 SkillFileInputs ReadSkillPage() {
   SkillFileInputs in;
-  in.fileName = Text(ui::D_文件名);
-  in.groupName = Text(ui::D_技能组名);
-  in.cooldown = Text(ui::D_冷却时间);
-  in.recovery = Text(ui::D_冷却回复);
-  in.lightning = IsOn(ui::D_雷击, kit::prop::ChoiceboxTicked);
-  const int count = kit::ListboxEx::GetTotalItemCount(ui::列表框_技能组);
-  for (int position = 1; position <= count; ++position) {
-    in.lines.push_back({kit::ListboxEx::GetTitle(ui::列表框_技能组, position), 0});
-  }
+  in.fileName = EditText(ui::D_文件名);
+  in.groupName = EditText(ui::D_技能组名);
+  in.cooldown = EditText(ui::D_冷却时间);
+  in.recovery = EditText(ui::D_冷却回复);
+  in.lightning = IsTicked(ui::D_雷击);
+  in.lines = ListItems(ui::列表框_技能组);
   return in;
 }
 
 }  // namespace
 
-void AppendLineOrReport(const LineResult& result, kit::ControlRef list) {
-  if (!result.message.empty()) {
-    kit::ShowMessageBox(result.message, "提示：");
-  } else if (!result.title.empty()) {
-    kit::ListboxEx::AddItem(list, result.title, result.attached);
-  }
-}
-
-void AddSkillAudio() { AppendSkillLine(AddSkillAudio(SkillAudioInputs{Text(ui::C_音效名)})); }
+void AddSkillAudio() { AppendSkillLine(AddSkillAudio(SkillAudioInputs{EditText(ui::C_音效名)})); }
 
 void AddSkillMessage() {
-  AppendSkillLine(AddSkillMessage(SkillMessageInputs{Text(ui::C_发送信息)}));
+  AppendSkillLine(AddSkillMessage(SkillMessageInputs{EditText(ui::C_发送信息)}));
 }
 
 void AddSkillCommand() {
   SkillCommandInputs in;
-  in.command = Text(ui::C_执行命令);
-  in.player = IsOn(ui::C_执行命令玩家, kit::prop::RadiobuttonsSelected);
-  in.op = IsOn(ui::C_执行命令OP, kit::prop::RadiobuttonsSelected);
-  in.console = IsOn(ui::C_执行命令控制台, kit::prop::RadiobuttonsSelected);
+  in.command = EditText(ui::C_执行命令);
+  in.player = IsSelected(ui::C_执行命令玩家);
+  in.op = IsSelected(ui::C_执行命令OP);
+  in.console = IsSelected(ui::C_执行命令控制台);
   AppendSkillLine(AddSkillCommand(in));
 }
 
 void AddSkillLaunch() {
   SkillLaunchInputs in;
-  in.damage = Text(ui::C_投掷物伤害);
-  in.selection = kit::GetIntProperty(ui::组合框_投掷物, kit::prop::ComboboxSelection);
+  in.damage = EditText(ui::C_投掷物伤害);
+  in.selection = ComboSelection(ui::组合框_投掷物);
   AppendSkillLine(AddSkillLaunch(in, ProjectileIds));
 }
 
-void AddSkillDelay() { AppendSkillLine(AddSkillDelay(SkillDelayInputs{Text(ui::C_延迟)})); }
+void AddSkillDelay() { AppendSkillLine(AddSkillDelay(SkillDelayInputs{EditText(ui::C_延迟)})); }
 
 void AddSkillParticle() {
-  AppendSkillLine(AddSkillParticle(SkillParticleInputs{Text(ui::D_调用粒子组)}));
+  AppendSkillLine(AddSkillParticle(SkillParticleInputs{EditText(ui::D_调用粒子组)}));
 }
 
 void AddSkillPush() {
-  AppendSkillLine(AddSkillPush(SkillPushInputs{Text(ui::D_推力高), Text(ui::D_推力水平)}));
+  AppendSkillLine(AddSkillPush(SkillPushInputs{EditText(ui::D_推力高), EditText(ui::D_推力水平)}));
 }
 
 void AddSkillNear() {
-  AppendSkillLine(AddSkillNear(SkillNearInputs{Text(ui::D_范围攻击), Text(ui::D_范围伤害)}));
+  AppendSkillLine(AddSkillNear(SkillNearInputs{EditText(ui::D_范围攻击), EditText(ui::D_范围伤害)}));
 }
 
 void AddSkillReach() {
   AppendSkillLine(
-      AddSkillReach(SkillReachInputs{Text(ui::D_远程攻击半径), Text(ui::D_远程攻击伤害)}));
+      AddSkillReach(SkillReachInputs{EditText(ui::D_远程攻击半径), EditText(ui::D_远程攻击伤害)}));
 }
 
 void OnGenerateSkill() {

@@ -1,11 +1,5 @@
-// The skill page: its nine add buttons, its generate button, and the add-line rule all pages share.
+// The skill page: its nine add buttons and its generate button.
 #pragma once
-#include "editor/formats/line_result.h"
-#include "kit/template.h"
-
-// The end of every add handler: a message goes to a "提示：" box and nothing is added; otherwise
-// the title (with its attached value) is appended to list; neither means the click does nothing.
-void AppendLineOrReport(const LineResult& result, kit::ControlRef list);
 
 // Bound to the add buttons 按钮EX2, 按钮EX6, 按钮EX4, 按钮EX5, 按钮EX7, 按钮EX13, 按钮EX14,
 // 按钮EX12 and 按钮EX15; each appends one effect line to 列表框_技能组.
