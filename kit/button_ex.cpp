@@ -57,7 +57,7 @@ class ButtonExControl : public Control {
       self->hot_ = false;
       InvalidateRect(hwnd, nullptr, FALSE);
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
   }
 
   bool hot_ = false;

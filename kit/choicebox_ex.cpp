@@ -17,11 +17,13 @@ class ChoiceboxExControl : public Control {
                     ToWide(def_.caption)) == nullptr) {
       return nullptr;
     }
-    // Themed check boxes ignore the text colour; the classic look honours it.
-    SetWindowTheme(hwnd_, L"", L"");
+    ApplyThemeIfActive();
     if ((def_.flags & kChecked) != 0) SendMessageW(hwnd_, BM_SETCHECK, BST_CHECKED, 0);
     return hwnd_;
   }
+
+  // Themed check boxes ignore the text colour; the classic look honours it.
+  void ApplyTheme() override { SetWindowTheme(hwnd_, L"", L""); }
 
   bool GetInt(int property, std::int32_t& value) const override {
     if (property != prop::ChoiceboxTicked) return false;

@@ -1,6 +1,7 @@
 // ComboboxEx: a standard drop-down list with a flat field of its own painting. The kit keeps the
 // GBK bytes of every title it is given; positions are 1-based.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "kit/internal.h"
@@ -26,13 +27,23 @@ class ComboboxExControl : public Control {
     }
     SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, skin::ItemHeight());
     // The closed box is exactly as tall as the template says. How the field height maps onto
-    // the box's height differs between versions, so it is corrected until it fits.
+    // the box's height differs between versions, so it is corrected until it fits; the field
+    // height that fitted a box height is remembered, since every correction resizes the box.
+    static std::map<int, LRESULT> fitted;
+    const int wanted = skin::Px(def_.height);
     LRESULT field = SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    if (auto known = fitted.find(wanted); known != fitted.end() && known->second != field) {
+      field = known->second;
+      SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+    }
     for (int attempt = 0; attempt < 4 && field > 0; ++attempt) {
       RECT box;
       GetWindowRect(hwnd_, &box);
-      const LONG error = skin::Px(def_.height) - (box.bottom - box.top);
-      if (error == 0) break;
+      const LONG error = wanted - (box.bottom - box.top);
+      if (error == 0) {
+        fitted[wanted] = field;
+        break;
+      }
       field += error;
       SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
     }
@@ -139,12 +150,12 @@ class ComboboxExControl : public Control {
       }
       case WM_SETFOCUS:
       case WM_KILLFOCUS: {
-        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        LRESULT result = DefControlProc(hwnd, message, wParam, lParam);
         InvalidateRect(hwnd, nullptr, FALSE);
         return result;
       }
       default:
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return DefControlProc(hwnd, message, wParam, lParam);
     }
   }
 

@@ -23,15 +23,17 @@ class EditboxExControl : public Control {
     } else {
       style |= ES_AUTOHSCROLL;
     }
-    if (CreateChild(L"Edit", style, 0, parent, ToWide(def_.caption)) == nullptr) return nullptr;
-    // Dark scroll bars where Windows has them (10 and later); elsewhere the usual ones.
-    SetWindowTheme(hwnd_, L"DarkMode_Explorer", nullptr);
-    Subclass(this, FieldProc);
-    // The frame is measured again now that the field's padding is known.
-    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // Subclassed from the start: the field's padding is part of its first frame measurement.
+    if (CreateChild(L"Edit", style, 0, parent, ToWide(def_.caption), -1, skin::Font::Normal,
+                    FieldProc) == nullptr) {
+      return nullptr;
+    }
+    ApplyThemeIfActive();
     return hwnd_;
   }
+
+  // Dark scroll bars where Windows has them (10 and later); elsewhere the usual ones.
+  void ApplyTheme() override { SetWindowTheme(hwnd_, L"DarkMode_Explorer", nullptr); }
 
   bool GetInt(int property, std::int32_t& value) const override {
     if (property != prop::EditboxTextColour) return false;
@@ -73,7 +75,7 @@ class EditboxExControl : public Control {
     auto* self = reinterpret_cast<EditboxExControl*>(data);
     switch (message) {
       case WM_NCCALCSIZE: {
-        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        LRESULT result = DefControlProc(hwnd, message, wParam, lParam);
         auto* rect = reinterpret_cast<RECT*>(lParam);
         const int height = static_cast<int>(rect->bottom - rect->top);
         const int box = self->BoxHeight(height);
@@ -92,7 +94,7 @@ class EditboxExControl : public Control {
       }
       case WM_NCPAINT: {
         if ((GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VSCROLL) != 0) {
-          DefSubclassProc(hwnd, message, wParam, lParam);
+          DefControlProc(hwnd, message, wParam, lParam);
         }
         RECT window;
         GetWindowRect(hwnd, &window);
@@ -101,12 +103,12 @@ class EditboxExControl : public Control {
       }
       case WM_SETFOCUS:
       case WM_KILLFOCUS: {
-        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        LRESULT result = DefControlProc(hwnd, message, wParam, lParam);
         RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
         return result;
       }
       default:
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return DefControlProc(hwnd, message, wParam, lParam);
     }
   }
 

@@ -1,15 +1,27 @@
 // The loaded window's backdrop and the container plumbing: kit classes, message reflection to
 // the control objects, and painting that makes containers and labels look transparent.
 #include <algorithm>
+#include <unordered_map>
 
 #include "kit/internal.h"
 #include "kit/skin.h"
 
+#include <uxtheme.h>
+
 namespace kit::detail {
 namespace {
 
-constexpr wchar_t kControlProp[] = L"VktKitControl";
-constexpr wchar_t kHostProp[] = L"VktKitHost";
+// Control and host objects by window, kept in the process: a window property would cost a round
+// trip to the window server on every reflected message (each label, edit and button paint).
+std::unordered_map<HWND, Control*>& Controls() {
+  static std::unordered_map<HWND, Control*> controls;
+  return controls;
+}
+
+std::unordered_map<HWND, Host*>& Hosts() {
+  static std::unordered_map<HWND, Host*> hosts;
+  return hosts;
+}
 
 // Blends colour over a 32-bit top-down DIB at the given opacity (0..255).
 void BlendRect(std::uint32_t* bits, int width, int height, RECT rect, COLORREF colour,
@@ -47,6 +59,39 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+LRESULT CALLBACK SubclassEntry(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Control* control = ControlFromHwnd(hwnd);
+  if (control == nullptr || control->subclassing().proc == nullptr) {
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  return control->subclassing().proc(hwnd, message, wParam, lParam, 1,
+                                     reinterpret_cast<DWORD_PTR>(control));
+}
+
+bool InstallSubclass(Control* control, HWND hwnd, SUBCLASSPROC proc) {
+  Controls()[hwnd] = control;
+  control->subclassing().proc = proc;
+  control->subclassing().original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassEntry)));
+  return control->subclassing().original != nullptr;
+}
+
+struct PendingSubclass {
+  Control* control = nullptr;
+  SUBCLASSPROC proc = nullptr;
+  HWND hwnd = nullptr;
+};
+PendingSubclass pendingSubclass;
+
+LRESULT CALLBACK SubclassOnCreate(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && pendingSubclass.control != nullptr &&
+      pendingSubclass.hwnd == nullptr) {
+    pendingSubclass.hwnd = reinterpret_cast<HWND>(wParam);
+    InstallSubclass(pendingSubclass.control, pendingSubclass.hwnd, pendingSubclass.proc);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 LRESULT CALLBACK HiddenProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
@@ -54,28 +99,50 @@ LRESULT CALLBACK HiddenProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 Control* ControlFromHwnd(HWND hwnd) {
-  if (hwnd == nullptr) return nullptr;
-  return static_cast<Control*>(GetPropW(hwnd, kControlProp));
+  auto found = Controls().find(hwnd);
+  return found == Controls().end() ? nullptr : found->second;
 }
 
 Host* HostFromHwnd(HWND topLevel) {
-  if (topLevel == nullptr) return nullptr;
-  return static_cast<Host*>(GetPropW(topLevel, kHostProp));
+  auto found = Hosts().find(topLevel);
+  return found == Hosts().end() ? nullptr : found->second;
 }
 
 HWND Control::CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
-                          const std::wstring& text, int height) {
+                          const std::wstring& text, int height, skin::Font font,
+                          SUBCLASSPROC subclass) {
+  // The hook sees the new window before its first message; only the first window made during
+  // the call is the control's own (a control may make helper windows of its own afterwards).
+  HHOOK hook = nullptr;
+  if (subclass != nullptr) {
+    pendingSubclass = PendingSubclass{this, subclass, nullptr};
+    hook = SetWindowsHookExW(WH_CBT, SubclassOnCreate, nullptr, GetCurrentThreadId());
+  }
   hwnd_ = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS,
                           skin::Px(def_.x), skin::Px(def_.y), skin::Px(def_.width),
                           height < 0 ? skin::Px(def_.height) : height, parent,
                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(def_.number)),
                           GetModuleHandleW(nullptr), nullptr);
+  if (hook != nullptr) UnhookWindowsHookEx(hook);
+  const HWND subclassed = pendingSubclass.hwnd;
+  pendingSubclass = PendingSubclass{};
+  // A window that was subclassed and then failed to be made leaves nothing behind.
+  if (subclassed != nullptr && subclassed != hwnd_) Controls().erase(subclassed);
+  // Without the hook the subclass comes late, and the frame is measured again with it.
+  if (hwnd_ != nullptr && subclass != nullptr && subclassed == nullptr &&
+      Subclass(this, subclass)) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
   if (hwnd_ != nullptr) {
-    SetPropW(hwnd_, kControlProp, this);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(skin::GetFont(skin::Font::Normal)),
-                 FALSE);
+    Controls()[hwnd_] = this;
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(skin::GetFont(font)), FALSE);
   }
   return hwnd_;
+}
+
+void Control::ApplyThemeIfActive() {
+  if (IsThemeActive()) ApplyTheme();
 }
 
 void Control::Raise(std::int32_t arg) const {
@@ -84,6 +151,7 @@ void Control::Raise(std::int32_t arg) const {
 }
 
 Host::~Host() {
+  for (const auto& control : controls_) Controls().erase(control->hwnd());
   if (backdropBrush_ != nullptr) DeleteObject(backdropBrush_);
   if (backdrop_ != nullptr) DeleteObject(backdrop_);
   if (picture_ != nullptr) DeleteObject(picture_);
@@ -318,7 +386,19 @@ void RegisterKitClasses() {
 }
 
 bool Subclass(Control* control, SUBCLASSPROC proc) {
-  return SetWindowSubclass(control->hwnd(), proc, 1, reinterpret_cast<DWORD_PTR>(control)) != FALSE;
+  return InstallSubclass(control, control->hwnd(), proc);
+}
+
+LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Control* control = ControlFromHwnd(hwnd);
+  WNDPROC original = control != nullptr ? control->subclassing().original : nullptr;
+  if (original == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return CallWindowProcW(original, hwnd, message, wParam, lParam);
+}
+
+void ApplyThemes(const Host& host) {
+  if (!IsThemeActive()) return;
+  for (const auto& control : host.controls()) control->ApplyTheme();
 }
 
 void PaintFieldBorder(HWND hwnd, int boxHeight) {
@@ -356,7 +436,7 @@ void PaintFieldBorder(HWND hwnd, int boxHeight) {
   ReleaseDC(hwnd, dc);
 }
 
-void AttachHost(HWND topLevel, Host* host) { SetPropW(topLevel, kHostProp, host); }
-void DetachHost(HWND topLevel) { RemovePropW(topLevel, kHostProp); }
+void AttachHost(HWND topLevel, Host* host) { Hosts()[topLevel] = host; }
+void DetachHost(HWND topLevel) { Hosts().erase(topLevel); }
 
 }  // namespace kit::detail

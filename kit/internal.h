@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/skin.h"
 
 namespace kit::detail {
 
@@ -29,6 +30,8 @@ class Control {
   virtual HWND ChildParent(int /*page*/) const { return nullptr; }
   // Called once every control of the window exists.
   virtual void AfterAllCreated() {}
+  // Sets the control's own visual style; called while visual styles are on (see ApplyThemes).
+  virtual void ApplyTheme() {}
 
   virtual bool GetInt(int /*property*/, std::int32_t& /*value*/) const { return false; }
   virtual bool SetInt(int /*property*/, std::int32_t /*value*/) { return false; }
@@ -50,6 +53,13 @@ class Control {
     return false;
   }
 
+  // The kit's own procedure on a standard control (see Subclass) and the one it replaced.
+  struct Subclassing {
+    SUBCLASSPROC proc = nullptr;
+    WNDPROC original = nullptr;
+  };
+  Subclassing& subclassing() { return subclassing_; }
+
   const ControlDef& def() const { return def_; }
   HWND hwnd() const { return hwnd_; }
   Host& host() const { return host_; }
@@ -57,8 +67,15 @@ class Control {
 
  protected:
   // A standard or kit class child window with the template's rectangle and number as its ID.
+  // With subclass, the window is subclassed before its first message, so that the procedure
+  // sees the creation messages too (WM_NCCALCSIZE of a field with its own frame).
   HWND CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
-                   const std::wstring& text, int height = -1);
+                   const std::wstring& text, int height = -1,
+                   skin::Font font = skin::Font::Normal, SUBCLASSPROC subclass = nullptr);
+  // Calls ApplyTheme when visual styles are on. Setting a theme costs several round trips to
+  // the window server and changes nothing while they are off; the window applies every
+  // control's theme again when they are switched on (WM_THEMECHANGED).
+  void ApplyThemeIfActive();
   // Calls the bound handler. The handler may pump messages or destroy the window, so callers
   // return right after Raise without touching the object again.
   void Raise(std::int32_t arg) const;
@@ -67,6 +84,7 @@ class Control {
   const ControlDef& def_;
   HWND hwnd_ = nullptr;
   EventHandler handler_ = nullptr;
+  Subclassing subclassing_;
 };
 
 Control* ControlFromHwnd(HWND hwnd);
@@ -169,8 +187,14 @@ void RunClosingTransition(HWND window);
 // and matching every "*.ext" it names.
 std::wstring OpenDialogFilter(const std::wstring& text);
 
-// Subclassing for the standard controls: proc receives the Control* it was installed with.
+// Subclassing for the standard controls: proc receives the Control* it was installed with as its
+// last argument and hands what it leaves to DefControlProc. The kit replaces the window
+// procedure itself: SetWindowSubclass keeps its bookkeeping in a window property that is read on
+// every message, and under Wine each read is a round trip to the window server.
 bool Subclass(Control* control, SUBCLASSPROC proc);
+LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Applies every control's own theme again (visual styles have just been switched on).
+void ApplyThemes(const Host& host);
 // The frame of edits and lists: a flat field with a border in the accent colour while focused.
 // With boxHeight > 0 the field is that tall at the bottom of the window, the backdrop above it.
 void PaintFieldBorder(HWND hwnd, int boxHeight = 0);

@@ -20,12 +20,13 @@ class LabelExControl : public Control {
     DWORD style = WS_VISIBLE | SS_NOPREFIX | (multiline ? SS_LEFT : SS_LEFTNOWORDWRAP);
     if (!multiline) style |= SS_CENTERIMAGE;
     if (link || def_.event != nullptr) style |= SS_NOTIFY;
-    if (CreateChild(L"Static", style, 0, parent, ToWide(def_.caption)) == nullptr) return nullptr;
     // A tall one-line label is a heading.
-    skin::Font font = link ? skin::Font::Link
-                           : (!multiline && def_.height >= 40 ? skin::Font::Title
-                                                               : skin::Font::Normal);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(skin::GetFont(font)), FALSE);
+    const skin::Font font = link ? skin::Font::Link
+                                 : (!multiline && def_.height >= 40 ? skin::Font::Title
+                                                                     : skin::Font::Normal);
+    if (CreateChild(L"Static", style, 0, parent, ToWide(def_.caption), -1, font) == nullptr) {
+      return nullptr;
+    }
     if (link) Subclass(this, LinkProc);
     return hwnd_;
   }
@@ -49,7 +50,7 @@ class LabelExControl : public Control {
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       return TRUE;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
   }
 };
 

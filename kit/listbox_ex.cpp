@@ -31,11 +31,13 @@ class ListboxExControl : public Control {
                     0, parent, L"") == nullptr) {
       return nullptr;
     }
-    // Dark scroll bars where Windows has them (10 and later); elsewhere the usual ones.
-    SetWindowTheme(hwnd_, L"DarkMode_Explorer", nullptr);
+    ApplyThemeIfActive();
     Subclass(this, ListProc);
     return hwnd_;
   }
+
+  // Dark scroll bars where Windows has them (10 and later); elsewhere the usual ones.
+  void ApplyTheme() override { SetWindowTheme(hwnd_, L"DarkMode_Explorer", nullptr); }
 
   int AddItem(const AnsiText& title, std::int32_t attached) {
     const LRESULT index =
@@ -126,17 +128,17 @@ class ListboxExControl : public Control {
         return 0;
       }
       case WM_NCPAINT:
-        DefSubclassProc(hwnd, message, wParam, lParam);
+        DefControlProc(hwnd, message, wParam, lParam);
         PaintFieldBorder(hwnd);
         return 0;
       case WM_SETFOCUS:
       case WM_KILLFOCUS: {
-        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        LRESULT result = DefControlProc(hwnd, message, wParam, lParam);
         RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
         return result;
       }
       default:
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return DefControlProc(hwnd, message, wParam, lParam);
     }
   }
 

@@ -18,10 +18,13 @@ class RadiobuttonsExControl : public Control {
     DWORD style = BS_RADIOBUTTON | WS_VISIBLE | WS_TABSTOP;
     if ((def_.flags & kGroupStart) != 0) style |= WS_GROUP;
     if (CreateChild(L"Button", style, 0, parent, ToWide(def_.caption)) == nullptr) return nullptr;
-    SetWindowTheme(hwnd_, L"", L"");
+    ApplyThemeIfActive();
     if ((def_.flags & kChecked) != 0) SendMessageW(hwnd_, BM_SETCHECK, BST_CHECKED, 0);
     return hwnd_;
   }
+
+  // Themed radio buttons ignore the text colour; the classic look honours it.
+  void ApplyTheme() override { SetWindowTheme(hwnd_, L"", L""); }
 
   bool GetInt(int property, std::int32_t& value) const override {
     if (property != prop::RadiobuttonsSelected) return false;

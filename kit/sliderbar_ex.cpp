@@ -149,7 +149,7 @@ class SliderbarExControl : public Control {
         // The indicator only shows; clicks go to the menu buttons beneath it.
         return HTTRANSPARENT;
       default:
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return DefControlProc(hwnd, message, wParam, lParam);
     }
   }
 

@@ -99,7 +99,7 @@ class SuperbuttonExControl : public Control {
       self->hot_ = false;
       InvalidateRect(hwnd, nullptr, FALSE);
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
   }
 
   AnsiText caption_;

@@ -101,12 +101,9 @@ void BuildControls(Host& host, const Registered& registered) {
     }
   }
 
-  // Earlier rows lie above later ones, as in a dialog; a control placed wholly inside an
+  // Earlier rows lie above later ones, as in a dialog: a new child window goes to the bottom of
+  // its siblings, so creation order gives that already. A control placed wholly inside an
   // earlier sibling (a link on a text block) is meant to be seen, so it goes on top.
-  for (const auto& control : host.controls()) {
-    SetWindowPos(control->hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-  }
   const auto& controls = host.controls();
   for (std::size_t later = 0; later < controls.size(); ++later) {
     const ControlDef& b = controls[later]->def();
@@ -179,6 +176,9 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         OnFadeTick(*host);
         return 0;
       }
+      break;
+    case WM_THEMECHANGED:
+      ApplyThemes(*host);
       break;
     case kMenuCommandMessage: {
       EventHandler handler = host->RowHandler(static_cast<std::uint32_t>(wParam));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 namespace Gdiplus {
 using std::max;
 using std::min;
@@ -224,6 +225,36 @@ TEST_F(KitTest, EveryControlIsARealChildWhoseIdIsItsTemplateNumber) {
   wchar_t title[8] = {};
   GetWindowTextW(GetParent(Handle(kPage2Label)), title, 8);
   EXPECT_STREQ(title, L"2");
+}
+
+// Earlier rows lie above later ones within a parent; rows built in a later pass (their parent
+// came later in the template) lie below those built before them.
+TEST_F(KitTest, SiblingsStackInTheOrderTheyWereBuilt) {
+  const std::vector<std::uint32_t> panel = {kTitle, kIndicator, kMenuButton, kDialog};
+  const std::vector<std::uint32_t> page = {kCombo,        kCheck, kGroup,     kButton,
+                                           kColourSlider, kLink,  kGenerate,  kSecondList,
+                                           kEdit,         kList};
+  for (const auto* expected : {&panel, &page}) {
+    std::vector<std::uint32_t> stacked;
+    for (HWND child = GetWindow(GetParent(Handle(expected->front())), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      stacked.push_back(static_cast<std::uint32_t>(GetDlgCtrlID(child)));
+    }
+    EXPECT_EQ(stacked, *expected);
+  }
+}
+
+// The field's padding is there from the start, not only after a later frame change.
+TEST_F(KitTest, EditTextSitsInsideTheFieldPadding) {
+  HWND edit = Handle(kEdit);
+  RECT window, client;
+  GetWindowRect(edit, &window);
+  GetClientRect(edit, &client);
+  EXPECT_EQ(client.right, (window.right - window.left) - 10);
+  EXPECT_LT(client.bottom, window.bottom - window.top);
+  POINT origin{0, 0};
+  MapWindowPoints(edit, nullptr, &origin, 1);
+  EXPECT_EQ(origin.x - window.left, 5);
 }
 
 TEST_F(KitTest, IntegerPropertiesRoundTripForEveryKind) {
