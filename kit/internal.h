@@ -87,6 +87,23 @@ class Control {
   Subclassing subclassing_;
 };
 
+// An owner-drawn Button that tracks the mouse for its hover look and raises event 0 on a click
+// (ButtonEx, SuperbuttonEx).
+class OwnerDrawnButton : public Control {
+ public:
+  using Control::Control;
+  bool OnCommand(WORD code) override;
+
+ protected:
+  HWND CreateButton(HWND parent, const std::wstring& caption);
+  bool hot() const { return hot_; }
+
+ private:
+  static LRESULT CALLBACK HoverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR data);
+  bool hot_ = false;
+};
+
 Control* ControlFromHwnd(HWND hwnd);
 // The control a reference names in a loaded window, nullptr when there is none.
 Control* FindControl(ControlRef ref);

@@ -7,21 +7,16 @@
 namespace kit::detail {
 namespace {
 
-class SuperbuttonExControl : public Control {
+class SuperbuttonExControl : public OwnerDrawnButton {
  public:
-  using Control::Control;
+  using OwnerDrawnButton::OwnerDrawnButton;
 
   HWND Create(HWND parent) override {
     caption_ = def_.caption;
     if (Control* owner = host_.Find(def_.parent)) {
       menuEntry_ = owner->def().kind == Kind::MinutesboxEx && owner->def().parent == host_.number();
     }
-    if (CreateChild(L"Button", BS_OWNERDRAW | WS_TABSTOP | WS_VISIBLE, 0, parent,
-                    ToWide(caption_)) == nullptr) {
-      return nullptr;
-    }
-    Subclass(this, HoverProc);
-    return hwnd_;
+    return CreateButton(parent, ToWide(caption_));
   }
 
   bool GetInt(int property, std::int32_t& value) const override {
@@ -53,12 +48,6 @@ class SuperbuttonExControl : public Control {
     return true;
   }
 
-  bool OnCommand(WORD code) override {
-    if (code != BN_CLICKED && code != BN_DOUBLECLICKED) return false;
-    Raise(0);
-    return true;
-  }
-
   bool OnDrawItem(const DRAWITEMSTRUCT& item) override {
     skin::Buffer buffer(item.hDC, item.rcItem);
     HDC dc = buffer.dc();
@@ -68,7 +57,7 @@ class SuperbuttonExControl : public Control {
     const int length = static_cast<int>(text.size());
     if (menuEntry_) {
       if (selected_ || pressed) skin::FillSolid(dc, item.rcItem, skin::kAccentSoft);
-      else if (hot_) skin::FillSolid(dc, item.rcItem, skin::kHover);
+      else if (hot()) skin::FillSolid(dc, item.rcItem, skin::kHover);
       // The captions carry their own leading blanks that indent them.
       RECT textRect = item.rcItem;
       textRect.left += 8;
@@ -76,7 +65,7 @@ class SuperbuttonExControl : public Control {
                  colour_, skin::GetFont(selected_ ? skin::Font::Bold : skin::Font::Normal));
     } else {
       RECT box = item.rcItem;
-      COLORREF fill = pressed ? skin::kAccentSoft : (hot_ ? skin::kButtonHot : skin::kButton);
+      COLORREF fill = pressed ? skin::kAccentSoft : (hot() ? skin::kButtonHot : skin::kButton);
       skin::FillRounded(dc, box, 8, fill, selected_ || (item.itemState & ODS_FOCUS) != 0
                                               ? skin::kAccent
                                               : skin::kFieldEdge);
@@ -87,25 +76,9 @@ class SuperbuttonExControl : public Control {
   }
 
  private:
-  static LRESULT CALLBACK HoverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR, DWORD_PTR data) {
-    auto* self = reinterpret_cast<SuperbuttonExControl*>(data);
-    if (message == WM_MOUSEMOVE && !self->hot_) {
-      self->hot_ = true;
-      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
-      TrackMouseEvent(&track);
-      InvalidateRect(hwnd, nullptr, FALSE);
-    } else if (message == WM_MOUSELEAVE) {
-      self->hot_ = false;
-      InvalidateRect(hwnd, nullptr, FALSE);
-    }
-    return DefControlProc(hwnd, message, wParam, lParam);
-  }
-
   AnsiText caption_;
   COLORREF colour_ = skin::kText;
   bool selected_ = false;
-  bool hot_ = false;
   bool menuEntry_ = false;
 };
 
