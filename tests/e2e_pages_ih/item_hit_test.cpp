@@ -7,6 +7,7 @@
 
 #include "resources/main_window_ids.h"
 #include "tests/e2e/driver.h"
+#include "tests/formats/sword_example.h"
 
 namespace {
 
@@ -87,25 +88,7 @@ TEST(ItemFileEndToEnd, SwordExampleFromBothPages) {
 
   ShowItemPage(editor);
   Generate(editor);
-  EXPECT_EQ(ItemFile(editor, L"sword.yml"),
-            "\r\n"
-            "#VKT编辑器自动生成 - BY 岚川舟客\r\n"
-            "fire_sword:\r\n"
-            "  name: '火焰之剑'\r\n"
-            "  id: 276\r\n"
-            "  lore:\r\n"
-            "  - '第一行'\r\n"
-            "  - '第二行'\r\n"
-            "  Options:\r\n"
-            "  - UNBREAKABLE ~ true\r\n"
-            "  - DAMAGE ~ 10\r\n"
-            "  Enchantment:\r\n"
-            "  - DAMAGE_ALL ~ 5\r\n"
-            "  Skills:\r\n"
-            "  - skill ~ n=fireball @RIGHT\r\n"
-            "  Heat:\r\n"
-            "  - lightning ~ @target\r\n"
-            "  - msg ~ m=hit\r\n");
+  EXPECT_EQ(ItemFile(editor, L"sword.yml"), kSwordItemFile);
   // The caption returns after the feedback wait, by which time the page has repainted too.
   EXPECT_TRUE(e2e::WaitUntil([&] { return Caption(editor) == L"生成"; }, 8000));
   EXPECT_TRUE(editor.SaveScreenshot(L"item-page-written"));

@@ -6,6 +6,7 @@
 #include "editor/formats/item_lines.h"
 #include "editor/formats/vocabulary.h"
 #include "runtime/text.h"
+#include "tests/formats/sword_example.h"
 
 namespace {
 
@@ -58,25 +59,7 @@ TEST_F(ItemFile, WorkedExampleSwordIsByteExact) {
   in.hitLines = {"msg ~ m=hit"};
 
   EXPECT_EQ(Check(in), "");
-  EXPECT_EQ(Assemble(in),
-            "\r\n"
-            "#VKT编辑器自动生成 - BY 岚川舟客\r\n"
-            "fire_sword:\r\n"
-            "  name: '火焰之剑'\r\n"
-            "  id: 276\r\n"
-            "  lore:\r\n"
-            "  - '第一行'\r\n"
-            "  - '第二行'\r\n"
-            "  Options:\r\n"
-            "  - UNBREAKABLE ~ true\r\n"
-            "  - DAMAGE ~ 10\r\n"
-            "  Enchantment:\r\n"
-            "  - DAMAGE_ALL ~ 5\r\n"
-            "  Skills:\r\n"
-            "  - skill ~ n=fireball @RIGHT\r\n"
-            "  Heat:\r\n"
-            "  - lightning ~ @target\r\n"
-            "  - msg ~ m=hit\r\n");
+  EXPECT_EQ(Assemble(in), kSwordItemFile);
 }
 
 TEST_F(ItemFile, HeaderIsTheGbkBytes) {

@@ -1,29 +1,13 @@
 // The particle page's add buttons: shapes with the selected particle, and the integer delay.
 #include "editor/formats/particle_lines.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "editor/formats/vocabulary.h"
 #include "runtime/text.h"
+#include "tests/formats/line_case.h"
 
 namespace {
-
-struct Case {
-  const char* what;
-  std::function<LineResult()> add;
-  const char* message;  // expected "提示：" text, or "" when a line is expected
-  const char* title;    // expected line, or "" when nothing is added
-};
-
-void Check(const Case& c) {
-  SCOPED_TRACE(c.what);
-  const LineResult r = c.add();
-  EXPECT_EQ(r.message, c.message);
-  EXPECT_EQ(r.title, c.title);
-  EXPECT_EQ(r.attached, 0);
-}
 
 class ParticleLinesTest : public testing::Test {
  protected:
@@ -31,7 +15,7 @@ class ParticleLinesTest : public testing::Test {
 };
 
 TEST_F(ParticleLinesTest, ShapeLinesAndMessages) {
-  const Case cases[] = {
+  const LineCase cases[] = {
       {"line with initial points",
        [&] { return AddParticleLine({.pointA = "(2,0,2)", .pointB = "(-2,0,-2)", .selection = 1}, ids); },
        "", "line ~ A=(2,0,2);B=(-2,0,-2);type=EXPLOSION_NORMAL"},
@@ -69,11 +53,11 @@ TEST_F(ParticleLinesTest, ShapeLinesAndMessages) {
        [&] { return AddParticleFunction({.startX = "0", .endX = "1", .selection = 1}, ids); },
        "函数表达式未填写", ""},
   };
-  for (const Case& c : cases) Check(c);
+  for (const LineCase& c : cases) CheckLineCase(c);
 }
 
 TEST_F(ParticleLinesTest, SelectionOutsideTheTableRefusesTheLine) {
-  const Case cases[] = {
+  const LineCase cases[] = {
       {"line, no selection", [&] { return AddParticleLine({.pointA = "a", .pointB = "b"}, ids); },
        NoParticleMessage, ""},
       {"circle past the table",
@@ -85,7 +69,7 @@ TEST_F(ParticleLinesTest, SelectionOutsideTheTableRefusesTheLine) {
       {"empty box still reported first", [&] { return AddParticleLine({.pointB = "b"}, ids); },
        "A坐标未填写", ""},
   };
-  for (const Case& c : cases) Check(c);
+  for (const LineCase& c : cases) CheckLineCase(c);
 }
 
 TEST(ParticleDelayTest, DelayGoesThroughAnInteger) {

@@ -1,32 +1,16 @@
 // The skill page's add buttons: first-empty-box messages in check order and the assembled lines.
 #include "editor/formats/skill_lines.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "editor/formats/vocabulary.h"
 #include "runtime/text.h"
+#include "tests/formats/line_case.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  std::function<LineResult()> add;
-  const char* message;  // expected "提示：" text, or "" when a line is expected
-  const char* title;    // expected line, or "" when nothing is added
-};
-
-void Check(const Case& c) {
-  SCOPED_TRACE(c.what);
-  const LineResult r = c.add();
-  EXPECT_EQ(r.message, c.message);
-  EXPECT_EQ(r.title, c.title);
-  EXPECT_EQ(r.attached, 0);
-}
-
 TEST(SkillLinesTest, LinesAndMessages) {
-  const Case cases[] = {
+  const LineCase cases[] = {
       {"audio", [] { return AddSkillAudio({.sound = "entity.blaze.shoot"}); }, "",
        "audio ~ n=entity.blaze.shoot"},
       {"audio empty", [] { return AddSkillAudio({}); }, "请填写音效名", ""},
@@ -52,11 +36,11 @@ TEST(SkillLinesTest, LinesAndMessages) {
       {"reach both empty reports radius", [] { return AddSkillReach({}); }, "半径未填写", ""},
       {"reach damage empty", [] { return AddSkillReach({.radius = "3"}); }, "伤害未填写", ""},
   };
-  for (const Case& c : cases) Check(c);
+  for (const LineCase& c : cases) CheckLineCase(c);
 }
 
 TEST(SkillLinesTest, CommandExecutorSuffix) {
-  const Case cases[] = {
+  const LineCase cases[] = {
       {"initial text, player",
        [] { return AddSkillCommand({.command = "不需要/", .player = true}); }, "",
        "command ~ c=/不需要/;t=player"},
@@ -73,12 +57,12 @@ TEST(SkillLinesTest, CommandExecutorSuffix) {
       {"no executor selected: nothing at all", [] { return AddSkillCommand({.command = "x"}); }, "",
        ""},
   };
-  for (const Case& c : cases) Check(c);
+  for (const LineCase& c : cases) CheckLineCase(c);
 }
 
 TEST(SkillLinesTest, LaunchTakesIdentifierOfSelection) {
   const std::vector<AnsiText> ids = SplitText(ProjectileIdSource, "|");
-  const Case cases[] = {
+  const LineCase cases[] = {
       {"empty damage is 0", [&] { return AddSkillLaunch({.selection = 1}, ids); }, "",
        "launch ~ type=Arrow;d=0"},
       {"typed damage", [&] { return AddSkillLaunch({.damage = "12", .selection = 1}, ids); }, "",
@@ -96,7 +80,7 @@ TEST(SkillLinesTest, LaunchTakesIdentifierOfSelection) {
       {"table not loaded", [] { return AddSkillLaunch({.selection = 1}, {}); }, NoProjectileMessage,
        ""},
   };
-  for (const Case& c : cases) Check(c);
+  for (const LineCase& c : cases) CheckLineCase(c);
 }
 
 }  // namespace
