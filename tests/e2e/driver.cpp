@@ -24,14 +24,6 @@ std::wstring Widen(const std::string& utf8) {
   return wide;
 }
 
-// Cross-process messages with a bound, so a hung editor fails the test instead of stalling it.
-LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-  DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kMessageTimeoutMs,
-                           &result))
-    return -1;
-  return LRESULT(result);
-}
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[128] = {};
@@ -146,7 +138,40 @@ bool WriteBmp(const std::wstring& path, HDC dc, HBITMAP bitmap, int width, int h
   return bool(out);
 }
 
+// The text of item index of a list or combo box, through the class's length and text messages.
+std::wstring ItemText(HWND box, UINT lengthMessage, UINT textMessage, int index) {
+  const LRESULT length = Send(box, lengthMessage, WPARAM(index));
+  if (length < 0) return {};
+  std::wstring text(size_t(length) + 1, L'\0');
+  const LRESULT copied = Send(box, textMessage, WPARAM(index), LPARAM(text.data()));
+  text.resize(copied > 0 ? size_t(copied) : 0);
+  return text;
+}
+
 }  // namespace
+
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kMessageTimeoutMs,
+                           &result))
+    return -1;
+  return LRESULT(result);
+}
+
+void MouseAt(POINT point, DWORD downFlag, DWORD upFlag) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_MOUSE;
+    input.mi.dx = LONG(point.x * 65535LL / (width - 1));
+    input.mi.dy = LONG(point.y * 65535LL / (height - 1));
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+  }
+  inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+  inputs[1].mi.dwFlags |= downFlag;
+  inputs[2].mi.dwFlags |= upFlag;
+  SendInput(downFlag ? 3 : 1, inputs, sizeof(INPUT));
+}
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
@@ -312,9 +337,9 @@ HWND Editor::Inner(kit::ControlRef control, const wchar_t* className) const {
   return search.found ? search.found : outer;
 }
 
-bool Editor::Foreground() {
+bool Editor::Foreground(DWORD timeoutMs) const {
   if (GetForegroundWindow() != window_) SetForegroundWindow(window_);
-  return WaitUntil([&] { return GetForegroundWindow() == window_; }, 1000);
+  return WaitUntil([&] { return GetForegroundWindow() == window_; }, timeoutMs);
 }
 
 void Editor::Click(kit::ControlRef control) {
@@ -325,18 +350,7 @@ void Editor::Click(kit::ControlRef control) {
   const int x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
   lastClickWasInput_ = Foreground();
   if (lastClickWasInput_) {
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-      input.type = INPUT_MOUSE;
-      input.mi.dx = LONG(x * 65535LL / (width - 1));
-      input.mi.dy = LONG(y * 65535LL / (height - 1));
-      input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-    }
-    inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-    SendInput(3, inputs, sizeof(INPUT));
+    MouseAt(POINT{x, y}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
     return;
   }
   // Without the focus, Wine may drop real input: post what a click would deliver instead.
@@ -382,13 +396,7 @@ int Editor::ComboCount(kit::ControlRef combo) const {
 }
 
 std::wstring Editor::ComboItem(kit::ControlRef combo, int index) const {
-  HWND box = Inner(combo, L"ComboBox");
-  const LRESULT length = Send(box, CB_GETLBTEXTLEN, WPARAM(index));
-  if (length < 0) return {};
-  std::wstring text(size_t(length) + 1, L'\0');
-  const LRESULT copied = Send(box, CB_GETLBTEXT, WPARAM(index), LPARAM(text.data()));
-  text.resize(copied > 0 ? size_t(copied) : 0);
-  return text;
+  return ItemText(Inner(combo, L"ComboBox"), CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 
 int Editor::ComboSelection(kit::ControlRef combo) const {
@@ -407,13 +415,7 @@ int Editor::ListCount(kit::ControlRef list) const {
 }
 
 std::wstring Editor::ListItem(kit::ControlRef list, int index) const {
-  HWND box = Inner(list, L"ListBox");
-  const LRESULT length = Send(box, LB_GETTEXTLEN, WPARAM(index));
-  if (length < 0) return {};
-  std::wstring text(size_t(length) + 1, L'\0');
-  const LRESULT copied = Send(box, LB_GETTEXT, WPARAM(index), LPARAM(text.data()));
-  text.resize(copied > 0 ? size_t(copied) : 0);
-  return text;
+  return ItemText(Inner(list, L"ListBox"), LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 std::optional<std::wstring> Editor::AnswerMessageBox(DWORD timeoutMs) {

@@ -20,6 +20,14 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 // The Windows path of a folder or file on the Linux side of Wine (drive Z: is the root).
 std::wstring WindowsPath(const std::string& unixPath);
 
+// A message to another process's window with a bound, so a hung editor fails the test instead
+// of stalling it; -1 when it was not answered in time.
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// Real mouse input at a screen point: a move, then downFlag and upFlag (MOUSEEVENTF_*); with
+// no button flags only the move is sent.
+void MouseAt(POINT point, DWORD downFlag, DWORD upFlag);
+
 // Collects OutputDebugString texts of one process, through the system's DBWIN buffer.
 class DebugOutput {
  public:
@@ -64,6 +72,8 @@ class Editor {
   HWND Control(kit::ControlRef control) const;
   bool IsShown(kit::ControlRef control) const;  // visible, with every parent visible
 
+  // Brings the main window to the front; false when it is not there within timeoutMs.
+  bool Foreground(DWORD timeoutMs = 1000) const;
   // A left click at the control's centre, by real mouse input when the window has the focus.
   void Click(kit::ControlRef control);
   // Whether the last click went through SendInput (false: posted button messages instead).
@@ -97,7 +107,6 @@ class Editor {
 
  private:
   HWND Inner(kit::ControlRef control, const wchar_t* className) const;
-  bool Foreground();
 
   std::wstring folder_;
   PROCESS_INFORMATION processInfo_{};

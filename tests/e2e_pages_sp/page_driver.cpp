@@ -6,36 +6,8 @@
 namespace pages {
 namespace {
 
-constexpr DWORD kMessageTimeoutMs = 5000;
-
-LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-  DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kMessageTimeoutMs,
-                           &result))
-    return -1;
-  return LRESULT(result);
-}
-
-bool BringToFront(const e2e::Editor& editor) {
-  if (GetForegroundWindow() != editor.Window()) SetForegroundWindow(editor.Window());
-  return e2e::WaitUntil([&] { return GetForegroundWindow() == editor.Window(); }, 2000);
-}
-
-void MouseAt(POINT point, DWORD downFlag, DWORD upFlag) {
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT inputs[3] = {};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_MOUSE;
-    input.mi.dx = LONG(point.x * 65535LL / (width - 1));
-    input.mi.dy = LONG(point.y * 65535LL / (height - 1));
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-  }
-  inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-  inputs[1].mi.dwFlags |= downFlag;
-  inputs[2].mi.dwFlags |= upFlag;
-  // Without button flags only the move is sent.
-  SendInput(downFlag ? 3 : 1, inputs, sizeof(INPUT));
-}
+using e2e::MouseAt;
+using e2e::Send;
 
 struct MenuSearch {
   DWORD processId;
@@ -123,7 +95,7 @@ POINT ItemPoint(const e2e::Editor& editor, kit::ControlRef list, int index) {
 }
 
 bool RightClickAt(const e2e::Editor& editor, POINT point) {
-  if (!BringToFront(editor)) return false;
+  if (!editor.Foreground(2000)) return false;
   MouseAt(point, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
   return true;
 }
