@@ -315,17 +315,31 @@ TEST(AppearanceEndToEnd, UnreadableChoiceKeepsTheStoredPicture) {
   EXPECT_TRUE(LooksGreen(editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY)));
 }
 
-TEST(AppearanceEndToEnd, FileThatIsNoPictureIsCopiedAndTheWindowStaysUsable) {
+TEST(AppearanceEndToEnd, FileThatIsNoPictureIsCopiedTakesThePictureAwayAndTheWindowStaysUsable) {
   Editor editor;
   ASSERT_TRUE(editor.Start());
   const std::string note = "not a picture\r\n";
   const std::wstring notePath = editor.ProgramFolder() + L"\\note.png";
   ASSERT_TRUE(pictures::WriteFile(notePath, Bytes(note.begin(), note.end())));
+  const std::wstring picturePath = editor.ProgramFolder() + L"\\green.png";
+  ASSERT_TRUE(pictures::WriteFile(picturePath, pictures::Solid(L"image/png", kPictureColour)));
 
   OpenColourPage(editor);
+  const COLORREF bare = editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY);
+  ASSERT_FALSE(LooksGreen(bare));
+  ChooseBackground(editor, picturePath);
+  ASSERT_TRUE(WaitUntil([&] {
+    return LooksGreen(editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY));
+  }));
+
+  // The copy is made whatever the bytes are; bytes the kit cannot decode leave no picture, so
+  // the window looks as it did before any was chosen.
   ChooseBackground(editor, notePath);
   EXPECT_EQ(Text(editor.ReadProgramFile(kBackgroundFile)), note);
-  EXPECT_FALSE(LooksGreen(editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY)));
+  EXPECT_TRUE(WaitUntil([&] {
+    return editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY) == bare;
+  })) << std::hex << editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY) << " instead of "
+      << bare;
 
   // Still answering: the slider works as before.
   editor.Click(ui::滑块条EX2);

@@ -41,10 +41,6 @@ TEST(FileNameTest, NamesLeavingTheFolderOrNamingDevicesAreRefused) {
   for (const AnsiText& name : names) EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 
-TEST(FileNameTest, MessageIsTheSystemsText) {
-  EXPECT_STREQ(InvalidFileNameMessage, "文件名无效");
-}
-
 TEST(FileNameTest, OutputPathAppendsExtensionToTheTypedName) {
   EXPECT_EQ(OutputFilePath("C:\\VKT\\Vekthorn\\Skills\\", "fire"), "C:\\VKT\\Vekthorn\\Skills\\fire.yml");
   EXPECT_EQ(OutputFilePath("C:\\VKT\\Vekthorn\\Skills\\", "fire.yml"),

@@ -54,10 +54,14 @@ TEST(SkillFileTest, EmptyListUntickedEndsAtSkills) {
   const ByteArray file = AssembleSkillFile(in);
   EXPECT_EQ(file, Bytes("\r\n#VKT编辑器自动生成 - BY 岚川舟客\r\nFireball:\r\n  cooldown: 10\r\n"
                         "  wait: '还需{cd}秒'\r\n  Skills:\r\n"));
-  // The shared header is 36 bytes, GBK, with no byte-order mark in front.
-  ASSERT_GE(file.size(), 36u);
-  EXPECT_EQ(Bytes("\r\n#VKT编辑器自动生成 - BY 岚川舟客\r\n").size(), 36u);
-  EXPECT_EQ(file[0], '\r');
+  // The shared header, spelled out in GBK bytes so that it does not depend on how this test's
+  // own literals are encoded: no byte-order mark, CR LF, 36 bytes.
+  const ByteArray header{0x0D, 0x0A, 0x23, 0x56, 0x4B, 0x54, 0xB1, 0xE0, 0xBC, 0xAD, 0xC6, 0xF7,
+                         0xD7, 0xD4, 0xB6, 0xAF, 0xC9, 0xFA, 0xB3, 0xC9, 0x20, 0x2D, 0x20, 0x42,
+                         0x59, 0x20, 0xE1, 0xB0, 0xB4, 0xA8, 0xD6, 0xDB, 0xBF, 0xCD, 0x0D, 0x0A};
+  ASSERT_GE(file.size(), header.size());
+  EXPECT_EQ(ByteArray(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(header.size())),
+            header);
 }
 
 TEST(SkillFileTest, RecoveryQuotesAreDoubledAndEverythingElseVerbatim) {

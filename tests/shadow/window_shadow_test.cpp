@@ -1,5 +1,9 @@
 // The glow shadow on real top-level windows: attach, follow, hide, update and remove.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/shadow/shadow_fixture.h"
 
@@ -73,6 +77,109 @@ bool WaitFor(Done done) {
   return true;
 }
 
+// What the screen shows, as 0x00RRGGBB, in a rectangle given in screen coordinates.
+// CAPTUREBLT takes layered windows in, as they are shown.
+class ScreenPixels {
+ public:
+  explicit ScreenPixels(const RECT& area)
+      : area_(area), width_(area.right - area.left), height_(area.bottom - area.top) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width_, height_, screen, area.left, area.top, SRCCOPY | CAPTUREBLT);
+    GdiFlush();
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    pixels_.assign(p, p + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+  // The colour at screen point (x, y); 0xFF000000, no colour, outside the rectangle.
+  std::uint32_t At(int x, int y) const {
+    if (x < area_.left || y < area_.top || x >= area_.right || y >= area_.bottom)
+      return 0xFF000000u;
+    return pixels_[static_cast<std::size_t>(y - area_.top) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x - area_.left)] &
+           0x00FFFFFFu;
+  }
+
+ private:
+  RECT area_;
+  int width_;
+  int height_;
+  std::vector<std::uint32_t> pixels_;
+};
+
+constexpr std::uint32_t kBackdrop = 0xFFFFFF;  // white, what lies beneath the glow
+constexpr std::uint32_t kOwnerFill = 0x306090;  // the owner's own surface, 0xRRGGBB
+constexpr COLORREF kOrange = 0x000080FF;       // the editor's glow: red 255, green 128
+
+RECT Grown(const RECT& r, int by) { return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+std::string Hex(std::uint32_t colour) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(colour));
+  return text;
+}
+
+// Whether the screen shows the orange size-5 glow around the rectangle o: along the middle of
+// every edge, from outside in, the backdrop, then rings of alpha 20 to 100, then `inside`. Without a compositor a layered window's partly transparent pixels show as they are
+// held, premultiplied: red equals the ring's alpha and green 128/255 of it. Pixels the glow
+// leaves at alpha 0 show what lies beneath.
+::testing::AssertionResult ShowsOrangeGlowAround(const RECT& o,
+                                                 std::uint32_t inside = kOwnerFill) {
+  const ScreenPixels screen(Grown(o, 8));
+  auto check = [&](int x, int y, int step) -> std::string {
+    // step -1: just outside the glow; 0 to 4: the rings from outside in; 5: the owner's edge.
+    const std::uint32_t got = screen.At(x, y);
+    if (step < 0) return got == kBackdrop ? "" : "backdrop expected";
+    if (step == 5) return got == inside ? "" : "inside colour expected";
+    const int a = 20 * (step + 1);
+    const int red = static_cast<int>(got >> 16), green = static_cast<int>((got >> 8) & 0xFF);
+    const int expectedGreen = (128 * a + 127) / 255;
+    if (red == a && std::abs(green - expectedGreen) <= 1 && (got & 0xFF) == 0) return "";
+    return "ring of alpha " + std::to_string(a) + " expected";
+  };
+  for (int step = -1; step <= 5; ++step) {
+    for (int y = o.top + 20; y < o.bottom - 20; ++y) {
+      for (int x : {o.left - 5 + step, o.right + 4 - step}) {
+        const std::string fault = check(x, y, step);
+        if (!fault.empty())
+          return ::testing::AssertionFailure() << fault << " at (" << x << "," << y << "), got "
+                                               << Hex(screen.At(x, y));
+      }
+    }
+    for (int x = o.left + 20; x < o.right - 20; ++x) {
+      for (int y : {o.top - 5 + step, o.bottom + 4 - step}) {
+        const std::string fault = check(x, y, step);
+        if (!fault.empty())
+          return ::testing::AssertionFailure() << fault << " at (" << x << "," << y << "), got "
+                                               << Hex(screen.At(x, y));
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// How many pixels of the rectangle the screen does not show in colour.
+int PixelsOtherThan(const RECT& r, std::uint32_t colour) {
+  const ScreenPixels screen(r);
+  int count = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) count += screen.At(x, y) != colour;
+  return count;
+}
+
 class WindowShadowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,7 +198,37 @@ class WindowShadowTest : public ::testing::Test {
   }
   void TearDown() override {
     for (HWND w : made) DestroyWindow(w);
+    if (brushes[0]) DeleteObject(brushes[0]);
+    if (brushes[1]) DeleteObject(brushes[1]);
   }
+  // A white backdrop under the whole glow, then a solid-coloured owner at (x, y) on top of it,
+  // both painted before this returns.
+  HWND MakeOwnerOnBackdrop(int x, int y, int width, int height) {
+    brushes[0] = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
+    brushes[1] = CreateSolidBrush(RGB(0x30, 0x60, 0x90));
+    const wchar_t* names[] = {L"ShadowBackdrop", L"ShadowSolidOwner"};
+    for (int i = 0; i < 2; ++i) {
+      WNDCLASSW wc{};
+      wc.lpfnWndProc = OwnerProcW;
+      wc.hInstance = GetModuleHandleW(nullptr);
+      wc.lpszClassName = names[i];
+      wc.hbrBackground = brushes[i];
+      UnregisterClassW(names[i], wc.hInstance);
+      RegisterClassW(&wc);
+    }
+    HWND backdrop = CreateWindowExW(WS_EX_NOACTIVATE, names[0], L"", WS_POPUP | WS_VISIBLE, 0, 0,
+                                    GetSystemMetrics(SM_CXSCREEN),
+                                    GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+    made.push_back(backdrop);
+    HWND owner = CreateWindowExW(0, names[1], L"VKT", WS_POPUP | WS_VISIBLE, x, y, width, height,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    made.insert(made.begin(), owner);
+    UpdateWindow(backdrop);
+    UpdateWindow(owner);
+    return owner;
+  }
+  HBRUSH brushes[2] = {};
   HWND MakeOwner(bool visible = true, bool unicode = true, DWORD style = WS_POPUP) {
     if (visible) style |= WS_VISIBLE;
     HWND w = unicode ? CreateWindowExW(0, L"ShadowOwnerW", L"VKT", style, 100, 120, 960, 540,
@@ -298,12 +435,66 @@ TEST_F(WindowShadowTest, DestroyingTheOwnerDestroysItsShadow) {
   EXPECT_FALSE(IsWindow(shadow));
 }
 
+TEST_F(WindowShadowTest, GlowOnTheScreenFollowsTheOwnerAndANewSizeKeepsNoTraceOfTheOld) {
+  HWND owner = MakeOwnerOnBackdrop(100, 120, 300, 200);
+  ASSERT_TRUE(SetWindowShadow(owner, kOrange, 5));
+  EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }))
+      << ShowsOrangeGlowAround(RectOf(owner));
+
+  const RECT before = RectOf(owner);
+  SetWindowPos(owner, nullptr, 380, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }))
+      << ShowsOrangeGlowAround(RectOf(owner));
+  // Where the glow was, the backdrop shows again.
+  EXPECT_EQ(PixelsOtherThan(RECT{before.left - 5, before.top + 20, before.left, before.bottom - 20},
+                            kBackdrop),
+            0);
+
+  // Larger: the first picture's right and bottom rings would now lie over the owner.
+  SetWindowPos(owner, nullptr, 0, 0, 600, 420, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }))
+      << ShowsOrangeGlowAround(RectOf(owner));
+  EXPECT_EQ(PixelsOtherThan(RectOf(owner), kOwnerFill), 0);
+  // And smaller again: nothing of the larger picture stays outside the new glow.
+  SetWindowPos(owner, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }))
+      << ShowsOrangeGlowAround(RectOf(owner));
+  const RECT glow = Grown(RectOf(owner), 5);
+  EXPECT_EQ(PixelsOtherThan(RECT{glow.right, glow.top, glow.right + 420, glow.bottom + 290},
+                            kBackdrop),
+            0);
+  EXPECT_EQ(PixelsOtherThan(RECT{glow.left, glow.bottom, glow.right, glow.bottom + 290},
+                            kBackdrop),
+            0);
+}
+
 TEST_F(WindowShadowTest, RenderShadowWithoutAShadowOrSizeDoesNothingHarmful) {
   HWND owner = MakeOwner();
   RenderShadow(owner, 970, 550);
   EXPECT_EQ(Prop(owner, "Nimbus.WndShadow"), 0u);
-  ASSERT_TRUE(SetWindowShadow(owner, 0x000080FF, 5));
-  // Size 0 takes the shadow window's own size.
+}
+
+TEST_F(WindowShadowTest, RenderShadowOfSizeZeroTakesTheShadowWindowsRectangle) {
+  HWND owner = MakeOwnerOnBackdrop(100, 120, 300, 200);
+  ASSERT_TRUE(SetWindowShadow(owner, kOrange, 5));
+  HWND shadow = ShadowOf(owner);
+  ASSERT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }));
+  // The shadow window alone is moved and made larger; only a render of its own size fits it.
+  SetWindowPos(shadow, nullptr, 455, 215, 510, 410, SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT placed = RectOf(shadow);
+  for (const auto& size : {std::pair{0, 0}, std::pair{0, 999}, std::pair{999, 0}}) {
+    SCOPED_TRACE(testing::Message() << size.first << " x " << size.second);
+    RenderShadow(owner, size.first, size.second);
+    const RECT now = RectOf(shadow);
+    EXPECT_TRUE(EqualRect(&now, &placed));
+    // The glow fits the shadow window: its rings end where the window ends.
+    EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(Grown(placed, -5), kBackdrop); }))
+        << ShowsOrangeGlowAround(Grown(placed, -5), kBackdrop);
+  }
+  // An empty rectangle: nothing is rendered, so the window is not given any size either.
+  SetWindowPos(shadow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RenderShadow(owner, 0, 0);
-  EXPECT_TRUE(Surrounds(ShadowOf(owner), owner, 5));
+  const RECT empty = RectOf(shadow);
+  EXPECT_EQ(empty.right - empty.left, 0);
+  EXPECT_EQ(empty.bottom - empty.top, 0);
 }

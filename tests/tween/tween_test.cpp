@@ -105,13 +105,21 @@ TEST_F(TweenTest, TicksPerDurationAndTheFinalStep) {
 }
 
 TEST_F(TweenTest, DefaultsAreKindOneIntervalTenDurationFourHundred) {
+  // Every optional argument omitted: no callback either, so the values are read off the Tween.
   Tween tween;
-  ASSERT_TRUE(tween.TweenStart(0, 100, EasingKind::QuadIn, RecordStep));
+  ASSERT_TRUE(tween.TweenStart(0, 100));
   EXPECT_EQ(tween.TweenGetInterval(), 10);
-  EXPECT_EQ(TickToEnd(tween), 40);
-  EXPECT_EQ(steps.values[9], EasedValues(0, 100, EasingKind::QuadIn, 400, 10).back());
-  EXPECT_EQ(steps.values.back(), 100.0);
-  EXPECT_EQ(steps.percents.back(), 100.00000000000004);
+  const std::vector<double> quadIn = EasedValues(0, 100, EasingKind::QuadIn, 400, 39);
+  std::vector<double> values;
+  while (tween.TweenGetInterval() != 0 && values.size() < 1000) {
+    TickAsWindows(tween);
+    values.push_back(tween.TweenGetValue());
+  }
+  ASSERT_EQ(values.size(), 40u) << "duration 400 at 10.0 / 400 per tick";
+  EXPECT_EQ(std::vector<double>(values.begin(), values.end() - 1), quadIn);
+  EXPECT_EQ(values.back(), 100.0);
+  // The quarter-way value tells the curve apart: 6.25 on QuadIn, 25 on a straight line.
+  EXPECT_NEAR(values[9], 6.25, 1e-9);
   EXPECT_EQ(Tween::TweenEase(EasingKind::Spring, 0.5, 0, 46), Ease(0.5, 0, 46, EasingKind::Spring));
 }
 
