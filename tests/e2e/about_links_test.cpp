@@ -78,7 +78,8 @@ class BrowserStandIn {
     std::string text;
     char buffer[4096];
     DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+      text.append(buffer, got);
     CloseHandle(file);
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -105,7 +106,8 @@ TEST(AboutPage, EachLinkOpensItsOwnAddressInTheBrowserAndTheEditorRunsOn) {
     kit::ControlRef link;
     const char* address;
   } links[] = {
-      {ui::标签EX6, "https://hub.spigotmc.org/javadocs/bukkit/org/bukkit/enchantments/Enchantment.html"},
+      {ui::标签EX6,
+       "https://hub.spigotmc.org/javadocs/bukkit/org/bukkit/enchantments/Enchantment.html"},
       {ui::标签EX5, "https://hub.spigotmc.org/javadocs/bukkit/org/bukkit/Particle.html"},
   };
   std::vector<std::string> expected;

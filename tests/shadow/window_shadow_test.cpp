@@ -61,10 +61,10 @@ RECT RectOf(HWND window) {
          << ") owner (" << o.left << "," << o.top << ")-(" << o.right << "," << o.bottom << ")";
 }
 
-// Lets Windows deliver what is queued, until done() holds or two seconds pass.
+// Lets Windows deliver what is queued, until done() holds or boundMs pass.
 template <class Done>
-bool WaitFor(Done done) {
-  const ULONGLONG end = GetTickCount64() + 2000;
+bool WaitFor(Done done, ULONGLONG boundMs = 2000) {
+  const ULONGLONG end = GetTickCount64() + boundMs;
   while (!done()) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -124,7 +124,9 @@ constexpr std::uint32_t kBackdrop = 0xFFFFFF;  // white, what lies beneath the g
 constexpr std::uint32_t kOwnerFill = 0x306090;  // the owner's own surface, 0xRRGGBB
 constexpr COLORREF kOrange = 0x000080FF;       // the editor's glow: red 255, green 128
 
-RECT Grown(const RECT& r, int by) { return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+RECT Grown(const RECT& r, int by) {
+  return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
 
 std::string Hex(std::uint32_t colour) {
   char text[16];
@@ -133,9 +135,10 @@ std::string Hex(std::uint32_t colour) {
 }
 
 // Whether the screen shows the orange size-5 glow around the rectangle o: along the middle of
-// every edge, from outside in, the backdrop, then rings of alpha 20 to 100, then `inside`. Without a compositor a layered window's partly transparent pixels show as they are
-// held, premultiplied: red equals the ring's alpha and green 128/255 of it. Pixels the glow
-// leaves at alpha 0 show what lies beneath.
+// every edge, from outside in, the backdrop, then rings of alpha 20 to 100, then `inside`.
+// Without a compositor a layered window's partly transparent pixels show as they are held,
+// premultiplied: red equals the ring's alpha and green 128/255 of it. Pixels the glow leaves at
+// alpha 0 show what lies beneath. Corners are left out: Wine's GDI+ strokes them aliased.
 ::testing::AssertionResult ShowsOrangeGlowAround(const RECT& o,
                                                  std::uint32_t inside = kOwnerFill) {
   const ScreenPixels screen(Grown(o, 8));
@@ -171,13 +174,24 @@ std::string Hex(std::uint32_t colour) {
   return ::testing::AssertionSuccess();
 }
 
-// How many pixels of the rectangle the screen does not show in colour.
-int PixelsOtherThan(const RECT& r, std::uint32_t colour) {
+// Whether the screen shows the rectangle all in one colour.
+::testing::AssertionResult ShowsOnly(const RECT& r, std::uint32_t colour) {
   const ScreenPixels screen(r);
   int count = 0;
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x) count += screen.At(x, y) != colour;
-  return count;
+  if (count == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << count << " pixels of (" << r.left << "," << r.top
+                                       << ")-(" << r.right << "," << r.bottom << ") are not "
+                                       << Hex(colour);
+}
+
+// The screen lags behind the windows (painting is queued, the X server draws): waits, bounded,
+// until check() holds, and gives its last result.
+template <class Check>
+::testing::AssertionResult OnScreenSoon(Check check) {
+  WaitFor([&] { return static_cast<bool>(check()); }, 10000);
+  return check();
 }
 
 class WindowShadowTest : public ::testing::Test {
@@ -438,34 +452,27 @@ TEST_F(WindowShadowTest, DestroyingTheOwnerDestroysItsShadow) {
 TEST_F(WindowShadowTest, GlowOnTheScreenFollowsTheOwnerAndANewSizeKeepsNoTraceOfTheOld) {
   HWND owner = MakeOwnerOnBackdrop(100, 120, 300, 200);
   ASSERT_TRUE(SetWindowShadow(owner, kOrange, 5));
-  EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }))
-      << ShowsOrangeGlowAround(RectOf(owner));
+  ASSERT_TRUE(OnScreenSoon([&] { return ShowsOrangeGlowAround(RectOf(owner)); }));
 
   const RECT before = RectOf(owner);
   SetWindowPos(owner, nullptr, 380, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }))
-      << ShowsOrangeGlowAround(RectOf(owner));
+  EXPECT_TRUE(OnScreenSoon([&] { return ShowsOrangeGlowAround(RectOf(owner)); }));
   // Where the glow was, the backdrop shows again.
-  EXPECT_EQ(PixelsOtherThan(RECT{before.left - 5, before.top + 20, before.left, before.bottom - 20},
-                            kBackdrop),
-            0);
+  const RECT oldLeft{before.left - 5, before.top + 20, before.left, before.bottom - 20};
+  EXPECT_TRUE(OnScreenSoon([&] { return ShowsOnly(oldLeft, kBackdrop); }));
 
   // Larger: the first picture's right and bottom rings would now lie over the owner.
   SetWindowPos(owner, nullptr, 0, 0, 600, 420, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }))
-      << ShowsOrangeGlowAround(RectOf(owner));
-  EXPECT_EQ(PixelsOtherThan(RectOf(owner), kOwnerFill), 0);
+  EXPECT_TRUE(OnScreenSoon([&] { return ShowsOrangeGlowAround(RectOf(owner)); }));
+  EXPECT_TRUE(OnScreenSoon([&] { return ShowsOnly(RectOf(owner), kOwnerFill); }));
   // And smaller again: nothing of the larger picture stays outside the new glow.
   SetWindowPos(owner, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }))
-      << ShowsOrangeGlowAround(RectOf(owner));
+  EXPECT_TRUE(OnScreenSoon([&] { return ShowsOrangeGlowAround(RectOf(owner)); }));
   const RECT glow = Grown(RectOf(owner), 5);
-  EXPECT_EQ(PixelsOtherThan(RECT{glow.right, glow.top, glow.right + 420, glow.bottom + 290},
-                            kBackdrop),
-            0);
-  EXPECT_EQ(PixelsOtherThan(RECT{glow.left, glow.bottom, glow.right, glow.bottom + 290},
-                            kBackdrop),
-            0);
+  const RECT right{glow.right, glow.top, glow.right + 420, glow.bottom + 290};
+  const RECT below{glow.left, glow.bottom, glow.right, glow.bottom + 290};
+  EXPECT_TRUE(OnScreenSoon([&] { return ShowsOnly(right, kBackdrop); }));
+  EXPECT_TRUE(OnScreenSoon([&] { return ShowsOnly(below, kBackdrop); }));
 }
 
 TEST_F(WindowShadowTest, RenderShadowWithoutAShadowOrSizeDoesNothingHarmful) {
@@ -478,7 +485,7 @@ TEST_F(WindowShadowTest, RenderShadowOfSizeZeroTakesTheShadowWindowsRectangle) {
   HWND owner = MakeOwnerOnBackdrop(100, 120, 300, 200);
   ASSERT_TRUE(SetWindowShadow(owner, kOrange, 5));
   HWND shadow = ShadowOf(owner);
-  ASSERT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(RectOf(owner)); }));
+  ASSERT_TRUE(OnScreenSoon([&] { return ShowsOrangeGlowAround(RectOf(owner)); }));
   // The shadow window alone is moved and made larger; only a render of its own size fits it.
   SetWindowPos(shadow, nullptr, 455, 215, 510, 410, SWP_NOZORDER | SWP_NOACTIVATE);
   const RECT placed = RectOf(shadow);
@@ -488,8 +495,7 @@ TEST_F(WindowShadowTest, RenderShadowOfSizeZeroTakesTheShadowWindowsRectangle) {
     const RECT now = RectOf(shadow);
     EXPECT_TRUE(EqualRect(&now, &placed));
     // The glow fits the shadow window: its rings end where the window ends.
-    EXPECT_TRUE(WaitFor([&] { return ShowsOrangeGlowAround(Grown(placed, -5), kBackdrop); }))
-        << ShowsOrangeGlowAround(Grown(placed, -5), kBackdrop);
+    EXPECT_TRUE(OnScreenSoon([&] { return ShowsOrangeGlowAround(Grown(placed, -5), kBackdrop); }));
   }
   // An empty rectangle: nothing is rendered, so the window is not given any size either.
   SetWindowPos(shadow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
