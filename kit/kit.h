@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "kit/template.h"
 #include "runtime/ansi_text.h"
@@ -75,6 +76,8 @@ struct ListboxEx {
 struct CommonDlg {
   // Shows the open-file dialog; true when a file was chosen (then FileName holds its path).
   static bool Open(ControlRef control);
+  // The path of the file last chosen, exact whatever its characters (FileName gives it in GBK).
+  static std::wstring ChosenPath(ControlRef control);
 };
 
 }  // namespace kit
