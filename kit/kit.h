@@ -62,6 +62,11 @@ struct WindowEx {
   // 2 fades it out before returning and leaves it transparent (the program ends next).
   static void ExecuteCommand(ControlRef control, int command, int param1, int param2);
 };
+struct EditboxEx {
+  // The box's text in GBK; false, with text empty, when it holds a character GBK cannot (the
+  // Text property would give "?" in its place).
+  static bool GetTextExactly(ControlRef control, AnsiText& text);
+};
 struct ComboboxEx {
   static int AddItem(ControlRef control, const AnsiText& title);  // new 1-based position
   static int GetItemCount(ControlRef control);
