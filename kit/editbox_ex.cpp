@@ -140,8 +140,9 @@ namespace kit {
 
 bool EditboxEx::GetTextExactly(ControlRef control, AnsiText& text) {
   text.clear();
+  // A box that is not there reads as empty, as its Text property does.
   auto* box = dynamic_cast<detail::EditboxExControl*>(detail::FindControl(control));
-  return box != nullptr && ToGbkExactly(box->WideText(), text);
+  return box == nullptr || ToGbkExactly(box->WideText(), text);
 }
 
 }  // namespace kit

@@ -64,7 +64,7 @@ struct WindowEx {
 };
 struct EditboxEx {
   // The box's text in GBK; false, with text empty, when it holds a character GBK cannot (the
-  // Text property would give "?" in its place).
+  // Text property would give "?" in its place). A number that names no edit box reads as empty.
   static bool GetTextExactly(ControlRef control, AnsiText& text);
 };
 struct ComboboxEx {
