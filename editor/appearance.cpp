@@ -30,8 +30,8 @@ const kit::ControlRef kListboxes[] = {
     ui::列表框_附魔, ui::列表框_调用技能组, ui::列表框_技能组, ui::列表框_粒子组, ui::列表框_击打,
 };
 
-AnsiText ColourFile() { return ToolsFolderPath + "color.ini"; }
-AnsiText BackgroundFile() { return ToolsFolderPath + "background.dat"; }
+std::wstring ColourFile() { return ToolsFolderPath + L"color.ini"; }
+std::wstring BackgroundFile() { return ToolsFolderPath + L"background.dat"; }
 
 }  // namespace
 
@@ -56,7 +56,8 @@ void RestoreBackground() {
 
 void OnFontColourChanged() {
   const std::int32_t position = kit::GetIntProperty(ui::滑块条EX2, kit::prop::SliderbarPosition);
-  // A failed write keeps the colour for this run only; there is nobody to tell.
+  // A failed write keeps the colour for this run only, and the stored one as it was; there is
+  // nobody to tell.
   WriteIniValue(ColourFile(), kColourSection, kColourKey, ToText(position));
   ApplyFontColour(kit::GetIntProperty(ui::滑块条EX2, kit::prop::SliderbarPosition));
 }
@@ -65,8 +66,7 @@ void OnChangeBackground() {
   if (!kit::CommonDlg::Open(ui::通用对话框1)) return;
   ByteArray bytes;
   // A file that cannot be read would overwrite the stored picture with nothing: keep it instead.
-  if (!ReadFileBytes(kit::GetTextProperty(ui::通用对话框1, kit::prop::CommonDlgFileName), bytes))
-    return;
+  if (!ReadFileBytes(kit::CommonDlg::ChosenPath(ui::通用对话框1), bytes)) return;
   WriteFileBytes(BackgroundFile(), bytes);
   // The window shows what the stored copy holds, so that the next start shows the same.
   ByteArray copy;

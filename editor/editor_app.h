@@ -3,17 +3,19 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kit/template.h"
 #include "runtime/ansi_text.h"
 
-// Folder paths, each absolute with one trailing backslash, set once by SetUpPaths.
-extern AnsiText RootFolderPath;
-extern AnsiText ItemsFolderPath;
-extern AnsiText ParticlesFolderPath;
-extern AnsiText SkillsFolderPath;
-extern AnsiText ToolsFolderPath;
+// Folder paths, each absolute with one trailing backslash, set once by SetUpPaths; UTF-16, so
+// that a program folder whose name GBK cannot hold is still found.
+extern std::wstring RootFolderPath;
+extern std::wstring ItemsFolderPath;
+extern std::wstring ParticlesFolderPath;
+extern std::wstring SkillsFolderPath;
+extern std::wstring ToolsFolderPath;
 
 // The list and 1-based item position of the last right click that opened the list menu; 0 none.
 extern std::int32_t PopupListCode;

@@ -9,11 +9,11 @@
 #include "runtime/app.h"
 #include "runtime/files.h"
 
-AnsiText RootFolderPath;
-AnsiText ItemsFolderPath;
-AnsiText ParticlesFolderPath;
-AnsiText SkillsFolderPath;
-AnsiText ToolsFolderPath;
+std::wstring RootFolderPath;
+std::wstring ItemsFolderPath;
+std::wstring ParticlesFolderPath;
+std::wstring SkillsFolderPath;
+std::wstring ToolsFolderPath;
 
 std::int32_t PopupListCode = 0;
 std::int32_t PopupItemIndex = 0;
@@ -28,7 +28,7 @@ std::vector<AnsiText> ParticleIds;
 namespace {
 
 // Swapping with an empty value gives the memory back, not just the length.
-void Release(AnsiText& text) { AnsiText().swap(text); }
+void Release(std::wstring& text) { std::wstring().swap(text); }
 void Release(std::vector<AnsiText>& texts) { std::vector<AnsiText>().swap(texts); }
 
 }  // namespace
@@ -68,11 +68,11 @@ std::int32_t StartUp() {
   InitHook();
   // Relative to the current directory, which InitRuntime has made the program's folder; the
   // root comes first so that the others can be made. Folders that exist already are no error.
-  CreateFolder("Vekthorn");
-  CreateFolder("Vekthorn\\Items");
-  CreateFolder("Vekthorn\\Particles");
-  CreateFolder("Vekthorn\\Skills");
-  CreateFolder("Vekthorn\\Tools");
+  CreateFolder(L"Vekthorn");
+  CreateFolder(L"Vekthorn\\Items");
+  CreateFolder(L"Vekthorn\\Particles");
+  CreateFolder(L"Vekthorn\\Skills");
+  CreateFolder(L"Vekthorn\\Tools");
   SetUpPaths();
   kit::LoadWindow(ui::MainWindowNumber, 0, false);
   return 0;
@@ -81,12 +81,12 @@ std::int32_t StartUp() {
 void InitHook() {}
 
 void SetUpPaths() {
-  const AnsiText folder = GetRunDirectory();
-  RootFolderPath = folder + "\\Vekthorn\\";
-  ItemsFolderPath = RootFolderPath + "Items\\";
-  ParticlesFolderPath = RootFolderPath + "Particles\\";
-  SkillsFolderPath = RootFolderPath + "Skills\\";
-  ToolsFolderPath = RootFolderPath + "Tools\\";
+  const std::wstring folder = GetRunDirectory();
+  RootFolderPath = folder + L"\\Vekthorn\\";
+  ItemsFolderPath = RootFolderPath + L"Items\\";
+  ParticlesFolderPath = RootFolderPath + L"Particles\\";
+  SkillsFolderPath = RootFolderPath + L"Skills\\";
+  ToolsFolderPath = RootFolderPath + L"Tools\\";
 }
 
 void FreeGlobals() {

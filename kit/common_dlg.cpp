@@ -39,13 +39,13 @@ class CommonDlgControl : public Control {
 
   bool GetText(int property, AnsiText& value) const override {
     if (property != prop::CommonDlgFileName) return false;
-    value = fileName_;
+    value = FromWide(fileName_);
     return true;
   }
 
   bool SetText(int property, const AnsiText& value) override {
     if (property != prop::CommonDlgFileName) return false;
-    fileName_ = value;
+    fileName_ = ToWide(value);
     return true;
   }
 
@@ -63,12 +63,15 @@ class CommonDlgControl : public Control {
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                    OFN_NOCHANGEDIR;
     if (!GetOpenFileNameW(&dialog)) return false;
-    fileName_ = FromWide(path.data());
+    fileName_ = path.data();
     return true;
   }
 
+  const std::wstring& FileName() const { return fileName_; }
+
  private:
-  AnsiText fileName_;
+  // UTF-16, so that a picture in a folder whose name GBK cannot hold can still be read.
+  std::wstring fileName_;
 };
 
 }  // namespace
@@ -102,6 +105,11 @@ std::unique_ptr<Control> MakeCommonDlg(Host& host, const ControlDef& def) {
 bool CommonDlg::Open(ControlRef control) {
   auto* dialog = dynamic_cast<detail::CommonDlgControl*>(detail::FindControl(control));
   return dialog != nullptr && dialog->Open();
+}
+
+std::wstring CommonDlg::ChosenPath(ControlRef control) {
+  auto* dialog = dynamic_cast<detail::CommonDlgControl*>(detail::FindControl(control));
+  return dialog != nullptr ? dialog->FileName() : std::wstring();
 }
 
 }  // namespace kit

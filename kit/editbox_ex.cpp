@@ -28,6 +28,8 @@ class EditboxExControl : public Control {
                     FieldProc) == nullptr) {
       return nullptr;
     }
+    // The edit's default limit of 30,000 characters would cut a longer paste without a word.
+    SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
     ApplyThemeIfActive();
     return hwnd_;
   }
@@ -50,11 +52,15 @@ class EditboxExControl : public Control {
 
   bool GetText(int property, AnsiText& value) const override {
     if (property != prop::EditboxText) return false;
+    value = FromWide(WideText());
+    return true;
+  }
+
+  std::wstring WideText() const {
     const int length = GetWindowTextLengthW(hwnd_);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), length + 1)));
-    value = FromWide(text);
-    return true;
+    return text;
   }
 
   bool SetText(int property, const AnsiText& value) override {
@@ -129,3 +135,14 @@ std::unique_ptr<Control> MakeEditboxEx(Host& host, const ControlDef& def) {
 }
 
 }  // namespace kit::detail
+
+namespace kit {
+
+bool EditboxEx::GetTextExactly(ControlRef control, AnsiText& text) {
+  text.clear();
+  // A box that is not there reads as empty, as its Text property does.
+  auto* box = dynamic_cast<detail::EditboxExControl*>(detail::FindControl(control));
+  return box == nullptr || ToGbkExactly(box->WideText(), text);
+}
+
+}  // namespace kit

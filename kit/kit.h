@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "kit/template.h"
 #include "runtime/ansi_text.h"
@@ -61,6 +62,11 @@ struct WindowEx {
   // 2 fades it out before returning and leaves it transparent (the program ends next).
   static void ExecuteCommand(ControlRef control, int command, int param1, int param2);
 };
+struct EditboxEx {
+  // The box's text in GBK; false, with text empty, when it holds a character GBK cannot (the
+  // Text property would give "?" in its place). A number that names no edit box reads as empty.
+  static bool GetTextExactly(ControlRef control, AnsiText& text);
+};
 struct ComboboxEx {
   static int AddItem(ControlRef control, const AnsiText& title);  // new 1-based position
   static int GetItemCount(ControlRef control);
@@ -75,6 +81,8 @@ struct ListboxEx {
 struct CommonDlg {
   // Shows the open-file dialog; true when a file was chosen (then FileName holds its path).
   static bool Open(ControlRef control);
+  // The path of the file last chosen, exact whatever its characters (FileName gives it in GBK).
+  static std::wstring ChosenPath(ControlRef control);
 };
 
 }  // namespace kit

@@ -33,7 +33,7 @@ void DispatchOne(MSG& msg) {
 }  // namespace
 
 void InitRuntime() {
-  SetCurrentDirectoryW(GetRunDirectoryWide().c_str());
+  SetCurrentDirectoryW(GetRunDirectory().c_str());
   // The shell's open and the common dialogs expect a single-threaded apartment on this thread.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 }

@@ -121,11 +121,11 @@ bool SwapIn(const std::wstring& target, const std::wstring& temporary, const std
   return replaced;
 }
 
-}  // namespace
-
-bool SaveFileSafely(const std::wstring& path, const ByteArray& bytes, const SaveCalls& calls) {
+// The full path of a file to be replaced and its folder; false for a path that names no file
+// (empty, a folder, ending in a backslash) or a read-only file.
+bool SplitTarget(const std::wstring& path, std::wstring& target, std::wstring& folder) {
   if (path.empty()) return false;
-  std::wstring target = FullPathOf(path);
+  target = FullPathOf(path);
   size_t slash = target.find_last_of(L"\\/");
   if (target.empty() || slash == std::wstring::npos || slash + 1 == target.size()) return false;
   DWORD attributes = GetFileAttributesW(target.c_str());
@@ -133,7 +133,25 @@ bool SaveFileSafely(const std::wstring& path, const ByteArray& bytes, const Save
       (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
     return false;
   }
-  std::wstring folder = target.substr(0, slash);
+  folder = target.substr(0, slash);
+  return true;
+}
+
+// The profile functions write without flushing: the edited copy goes to disk before the swap.
+bool FlushToDisk(const std::wstring& path, const SaveCalls& calls) {
+  HANDLE file = calls.createFile(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool ok = calls.flushFileBuffers(file) != FALSE;
+  CloseHandle(file);
+  return ok;
+}
+
+}  // namespace
+
+bool SaveFileSafely(const std::wstring& path, const ByteArray& bytes, const SaveCalls& calls) {
+  std::wstring target, folder;
+  if (!SplitTarget(path, target, folder)) return false;
   std::wstring temporary;
   bool ok = WriteTemporary(folder, bytes, calls, temporary) &&
             SwapIn(target, temporary, folder, calls);
@@ -141,28 +159,26 @@ bool SaveFileSafely(const std::wstring& path, const ByteArray& bytes, const Save
   return ok;
 }
 
-bool CreateFolder(const AnsiText& path) {
-  return !path.empty() && CreateDirectoryW(ToWide(path).c_str(), nullptr) != FALSE;
+bool CreateFolder(const std::wstring& path) {
+  return !path.empty() && CreateDirectoryW(path.c_str(), nullptr) != FALSE;
 }
 
-std::wstring GetRunDirectoryWide() {
+std::wstring GetRunDirectory() {
   std::wstring path = ProgramPath();
   size_t slash = path.find_last_of(L"\\/");
   return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-AnsiText GetRunDirectory() { return FromWide(GetRunDirectoryWide()); }
-
-bool FileExists(const AnsiText& path) {
+bool FileExists(const std::wstring& path) {
   if (path.empty()) return false;
-  DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+  DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool ReadFileBytes(const AnsiText& path, ByteArray& out) {
+bool ReadFileBytes(const std::wstring& path, ByteArray& out) {
   out.clear();
   if (path.empty()) return false;
-  HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   LARGE_INTEGER size{};
@@ -184,19 +200,19 @@ bool ReadFileBytes(const AnsiText& path, ByteArray& out) {
   return ok;
 }
 
-bool WriteFileBytes(const AnsiText& path, const ByteArray& bytes) {
-  return SaveFileSafely(ToWide(path), bytes);
+bool WriteFileBytes(const std::wstring& path, const ByteArray& bytes) {
+  return SaveFileSafely(path, bytes);
 }
 
-AnsiText ReadIniValue(const AnsiText& file, const AnsiText& section, const AnsiText& key,
+AnsiText ReadIniValue(const std::wstring& file, const AnsiText& section, const AnsiText& key,
                       const AnsiText& defaultValue) {
-  std::wstring wideFile = ToWide(file), wideSection = ToWide(section), wideKey = ToWide(key);
+  std::wstring wideSection = ToWide(section), wideKey = ToWide(key);
   std::wstring wideDefault = ToWide(defaultValue);
   std::wstring value(256, L'\0');
   for (;;) {
     DWORD length = GetPrivateProfileStringW(wideSection.c_str(), wideKey.c_str(),
                                             wideDefault.c_str(), value.data(),
-                                            static_cast<DWORD>(value.size()), wideFile.c_str());
+                                            static_cast<DWORD>(value.size()), file.c_str());
     // A value that filled the buffer may have been cut: read again with more room.
     if (length + 1 < value.size()) {
       value.resize(length);
@@ -206,8 +222,25 @@ AnsiText ReadIniValue(const AnsiText& file, const AnsiText& section, const AnsiT
   }
 }
 
-bool WriteIniValue(const AnsiText& file, const AnsiText& section, const AnsiText& key,
+bool WriteIniValue(const std::wstring& file, const AnsiText& section, const AnsiText& key,
                    const AnsiText& value) {
-  return WritePrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(),
-                                    ToWide(value).c_str(), ToWide(file).c_str()) != FALSE;
+  return WriteIniValueSafely(file, section, key, value);
+}
+
+bool WriteIniValueSafely(const std::wstring& file, const AnsiText& section, const AnsiText& key,
+                         const AnsiText& value, const SaveCalls& calls) {
+  std::wstring target, folder;
+  if (!SplitTarget(file, target, folder)) return false;
+  ByteArray old;
+  if (PathExists(target) && !ReadFileBytes(target, old)) return false;
+  std::wstring copy;
+  bool ok = WriteTemporary(folder, old, calls, copy);
+  if (ok) {
+    const std::wstring wideValue = ToWide(value);
+    ok = WritePrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(),
+                                    wideValue.c_str(), copy.c_str()) != FALSE &&
+         FlushToDisk(copy, calls) && SwapIn(target, copy, folder, calls);
+  }
+  if (!copy.empty() && PathExists(copy)) DeleteFileW(copy.c_str());
+  return ok;
 }

@@ -16,6 +16,11 @@ struct SaveCalls {
   BOOL(WINAPI* moveFileEx)(LPCWSTR, LPCWSTR, DWORD) = MoveFileExW;
 };
 
-// WriteFileBytes for a UTF-16 path.
+// WriteFileBytes, with the calls it makes.
 bool SaveFileSafely(const std::wstring& path, const ByteArray& bytes,
                     const SaveCalls& calls = SaveCalls{});
+
+// WriteIniValue, with the calls it makes: the profile functions edit a copy of the file written
+// through calls, which then replaces the file as SaveFileSafely does.
+bool WriteIniValueSafely(const std::wstring& file, const AnsiText& section, const AnsiText& key,
+                         const AnsiText& value, const SaveCalls& calls = SaveCalls{});

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 std::wstring ToWide(const AnsiText& text) {
   if (text.empty()) return {};
   int size = static_cast<int>(text.size());
@@ -23,4 +25,22 @@ AnsiText FromWide(const std::wstring& text) {
   WideCharToMultiByte(kTextCodePage, 0, text.data(), size, narrow.data(), length, nullptr,
                       nullptr);
   return narrow;
+}
+
+bool ToGbkExactly(const std::wstring& text, AnsiText& out) {
+  out.clear();
+  if (text.empty()) return true;
+  const int size = static_cast<int>(text.size());
+  BOOL usedDefault = FALSE;
+  const int length = WideCharToMultiByte(kTextCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size,
+                                         nullptr, 0, nullptr, &usedDefault);
+  if (length <= 0 || usedDefault) return false;
+  AnsiText narrow(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(kTextCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size, narrow.data(), length,
+                      nullptr, &usedDefault);
+  // The flag is not reported the same for every character on every system (surrogates, best-fit
+  // tables): only a text that converts back to itself is known to be whole.
+  if (usedDefault || ToWide(narrow) != text) return false;
+  out = std::move(narrow);
+  return true;
 }

@@ -10,3 +10,6 @@ inline constexpr unsigned kTextCodePage = 936;
 std::wstring ToWide(const AnsiText& text);
 // Characters GBK cannot hold become "?".
 AnsiText FromWide(const std::wstring& text);
+// The same conversion, refused instead: false, with out empty, when a character of text (a
+// surrogate pair, a lone surrogate, a character without a GBK code) would not come back as itself.
+bool ToGbkExactly(const std::wstring& text, AnsiText& out);

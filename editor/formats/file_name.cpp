@@ -43,6 +43,6 @@ bool IsPlainFileName(const AnsiText& name) {
   return !IsDeviceName(name);
 }
 
-AnsiText OutputFilePath(const AnsiText& folder, const AnsiText& typedName) {
-  return folder + typedName + ".yml";
+std::wstring OutputFilePath(const std::wstring& folder, const std::wstring& typedName) {
+  return folder + typedName + L".yml";
 }

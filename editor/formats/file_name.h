@@ -1,5 +1,6 @@
 // The rule that keeps a typed file name inside its output folder, and the output path built from it.
 #pragma once
+#include <string>
 
 #include "runtime/ansi_text.h"
 
@@ -13,5 +14,5 @@ extern const char InvalidFileNameMessage[];
 bool IsPlainFileName(const AnsiText& name);
 
 // The file a generator writes: the folder (ending in "\\") + the typed name + ".yml"; a typed
-// "fire.yml" gives "fire.yml.yml".
-AnsiText OutputFilePath(const AnsiText& folder, const AnsiText& typedName);
+// "fire.yml" gives "fire.yml.yml". UTF-16, as every path is up to the file call.
+std::wstring OutputFilePath(const std::wstring& folder, const std::wstring& typedName);

@@ -6,6 +6,7 @@
 #include "resources/main_window_ids.h"
 #include "runtime/app.h"
 #include "runtime/files.h"
+#include "runtime/wide.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ void ShowGenerateSuccess(std::int32_t code) {
   kit::SetTextProperty(*button, kit::prop::SuperbuttonCaption, "生成");
 }
 
-void WriteGeneratedFile(std::int32_t code, const AnsiText& folder, const AnsiText& typedName,
+void WriteGeneratedFile(std::int32_t code, const std::wstring& folder, const AnsiText& typedName,
                         const ByteArray& bytes) {
   if (!IsPlainFileName(typedName)) {
     ShowGenerateError(code, InvalidFileNameMessage);
     return;
   }
-  if (WriteFileBytes(OutputFilePath(folder, typedName), bytes)) {
+  if (WriteFileBytes(OutputFilePath(folder, ToWide(typedName)), bytes)) {
     ShowGenerateSuccess(code);
   } else {
     ShowGenerateError(code, "写出失败！");

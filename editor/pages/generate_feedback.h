@@ -1,6 +1,7 @@
 // Feedback on the three generate buttons, and the one routine every generator ends with.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "runtime/ansi_text.h"
 
@@ -23,5 +24,5 @@ void ShowGenerateSuccess(std::int32_t code);
 // IsPlainFileName refuses shows "文件名无效" in red and writes nothing; otherwise bytes replace
 // folder + typedName + ".yml" whole (an older file stays intact when the write fails) and the
 // button shows the success sequence, or "写出失败！" in red.
-void WriteGeneratedFile(std::int32_t code, const AnsiText& folder, const AnsiText& typedName,
+void WriteGeneratedFile(std::int32_t code, const std::wstring& folder, const AnsiText& typedName,
                         const ByteArray& bytes);

@@ -11,11 +11,18 @@ void AppendHitLine(const LineResult& result) { AppendLineOrReport(result, ui::�
 
 }  // namespace
 
-void AddHitAudio() { AppendHitLine(AddHitAudio(HitAudioInputs{EditText(ui::F_音效名)})); }
+void AddHitAudio() {
+  if (ReportUnsavableText({ui::F_音效名})) return;
+  AppendHitLine(AddHitAudio(HitAudioInputs{EditText(ui::F_音效名)}));
+}
 
-void AddHitMessage() { AppendHitLine(AddHitMessage(HitMessageInputs{EditText(ui::F_发送信息)})); }
+void AddHitMessage() {
+  if (ReportUnsavableText({ui::F_发送信息})) return;
+  AppendHitLine(AddHitMessage(HitMessageInputs{EditText(ui::F_发送信息)}));
+}
 
 void AddHitCommand() {
+  if (ReportUnsavableText({ui::F_执行命令})) return;
   HitCommandInputs in;
   in.command = EditText(ui::F_执行命令);
   in.player = IsSelected(ui::C_执行命令玩家1);
@@ -25,6 +32,7 @@ void AddHitCommand() {
 }
 
 void AddHitPush() {
+  if (ReportUnsavableText({ui::F_推力高, ui::F_推力水平})) return;
   HitPushInputs in;
   in.height = EditText(ui::F_推力高);
   in.horizontal = EditText(ui::F_推力水平);
@@ -33,6 +41,7 @@ void AddHitPush() {
 }
 
 void AddHitParticle() {
+  if (ReportUnsavableText({ui::F_调用粒子组})) return;
   HitParticleInputs in;
   in.group = EditText(ui::F_调用粒子组);
   in.self = IsTicked(ui::C_调用是否自己);

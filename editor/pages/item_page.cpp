@@ -47,6 +47,7 @@ ItemFileInputs ReadItemFileInputs() {
 }  // namespace
 
 void AddEnchantment() {
+  if (ReportUnsavableText({ui::C_附魔等级})) return;
   EnchantmentInputs in;
   in.level = EditText(ui::C_附魔等级);
   in.label = kit::GetTextProperty(ui::组合框_附魔, kit::prop::ComboboxSelectedText);
@@ -55,6 +56,7 @@ void AddEnchantment() {
 }
 
 void AddSkillGroupCall() {
+  if (ReportUnsavableText({ui::C_技能组名})) return;
   SkillGroupCallInputs in;
   in.name = EditText(ui::C_技能组名);
   in.left = IsTicked(ui::C_技能组是否左键);
@@ -63,7 +65,12 @@ void AddSkillGroupCall() {
 
 void OnGenerateItem() {
   const ItemFileInputs in = ReadItemFileInputs();
-  const AnsiText message = CheckItemFileInputs(in, EnchantmentIds, ParticleIds);
+  AnsiText message = CheckItemFileInputs(in, EnchantmentIds, ParticleIds);
+  if (message.empty()) {
+    message = UnsavableTextMessage(ui::A_文件名, {ui::A_武器标识, ui::A_武器名, ui::A_武器ID,
+                                                  ui::A_介绍, ui::A_伤害, ui::A_攻速, ui::A_增血,
+                                                  ui::A_增速, ui::A_护甲, ui::A_幸运});
+  }
   if (!message.empty()) {
     ShowGenerateError(ItemGenerateCode, message);
     return;

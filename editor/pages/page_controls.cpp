@@ -1,7 +1,34 @@
 // How every page handler reads its controls, and the add-line rule all four pages share.
 #include "editor/pages/page_controls.h"
 
+#include <cstring>
+
+#include "editor/formats/file_name.h"
 #include "kit/kit.h"
+#include "resources/main_window.h"
+
+namespace {
+
+const char kUnsavableText[] = "含有无法保存的字符";
+
+bool HoldsUnsavableText(kit::ControlRef box) {
+  AnsiText text;
+  return !kit::EditboxEx::GetTextExactly(box, text);
+}
+
+// The box's template name after its page prefix: "A_武器名" names the box "武器名".
+AnsiText BoxLabel(kit::ControlRef box) {
+  const kit::WindowTemplate& window = ui::MainWindowTemplate();
+  for (std::size_t row = 0; row < window.count; ++row) {
+    if (window.controls[row].number != box.control) continue;
+    const char* name = window.controls[row].name;
+    const char* prefix = std::strchr(name, '_');
+    return prefix != nullptr ? AnsiText(prefix + 1) : AnsiText(name);
+  }
+  return {};
+}
+
+}  // namespace
 
 AnsiText EditText(kit::ControlRef box) {
   return kit::GetTextProperty(box, kit::prop::EditboxText);
@@ -44,4 +71,24 @@ void AppendLineOrReport(const LineResult& result, kit::ControlRef list) {
   } else if (!result.title.empty()) {
     kit::ListboxEx::AddItem(list, result.title, result.attached);
   }
+}
+
+AnsiText UnsavableTextMessage(std::initializer_list<kit::ControlRef> boxes) {
+  for (const kit::ControlRef& box : boxes) {
+    if (HoldsUnsavableText(box)) return BoxLabel(box) + kUnsavableText;
+  }
+  return {};
+}
+
+AnsiText UnsavableTextMessage(kit::ControlRef fileNameBox,
+                              std::initializer_list<kit::ControlRef> boxes) {
+  if (HoldsUnsavableText(fileNameBox)) return InvalidFileNameMessage;
+  return UnsavableTextMessage(boxes);
+}
+
+bool ReportUnsavableText(std::initializer_list<kit::ControlRef> boxes) {
+  const AnsiText message = UnsavableTextMessage(boxes);
+  if (message.empty()) return false;
+  kit::ShowMessageBox(message, "提示：");
+  return true;
 }

@@ -35,6 +35,7 @@ ParticleFileInputs ReadParticlePage() {
 }  // namespace
 
 void AddParticleLine() {
+  if (ReportUnsavableText({ui::E_A坐标, ui::E_B坐标})) return;
   ParticleLineInputs in;
   in.pointA = EditText(ui::E_A坐标);
   in.pointB = EditText(ui::E_B坐标);
@@ -43,6 +44,7 @@ void AddParticleLine() {
 }
 
 void AddParticleCircle() {
+  if (ReportUnsavableText({ui::E_A坐标, ui::E_半径})) return;
   ParticleCircleInputs in;
   in.pointA = EditText(ui::E_A坐标);
   in.radius = EditText(ui::E_半径);
@@ -51,6 +53,7 @@ void AddParticleCircle() {
 }
 
 void AddParticleFunction() {
+  if (ReportUnsavableText({ui::E_开始X坐标, ui::E_终止X坐标, ui::E_函数表达式})) return;
   ParticleFunctionInputs in;
   in.startX = EditText(ui::E_开始X坐标);
   in.endX = EditText(ui::E_终止X坐标);
@@ -61,11 +64,16 @@ void AddParticleFunction() {
 }
 
 void AddParticleDelay() {
+  if (ReportUnsavableText({ui::E_延迟})) return;
   AppendParticleLine(AddParticleDelay(ParticleDelayInputs{EditText(ui::E_延迟)}));
 }
 
 void OnGenerateParticle() {
-  const AnsiText message = CheckParticleFileInputs(ReadParticlePage());
+  AnsiText message = CheckParticleFileInputs(ReadParticlePage());
+  if (message.empty()) {
+    message = UnsavableTextMessage(ui::E_文件名, {ui::E_粒子组名, ui::E_坐标轴原点, ui::E_密集数,
+                                                  ui::E_扩散速度, ui::E_粒子密度, ui::E_画圆密度});
+  }
   if (!message.empty()) {
     ShowGenerateError(ParticleGenerateCode, message);
     return;

@@ -26,13 +26,18 @@ SkillFileInputs ReadSkillPage() {
 
 }  // namespace
 
-void AddSkillAudio() { AppendSkillLine(AddSkillAudio(SkillAudioInputs{EditText(ui::C_音效名)})); }
+void AddSkillAudio() {
+  if (ReportUnsavableText({ui::C_音效名})) return;
+  AppendSkillLine(AddSkillAudio(SkillAudioInputs{EditText(ui::C_音效名)}));
+}
 
 void AddSkillMessage() {
+  if (ReportUnsavableText({ui::C_发送信息})) return;
   AppendSkillLine(AddSkillMessage(SkillMessageInputs{EditText(ui::C_发送信息)}));
 }
 
 void AddSkillCommand() {
+  if (ReportUnsavableText({ui::C_执行命令})) return;
   SkillCommandInputs in;
   in.command = EditText(ui::C_执行命令);
   in.player = IsSelected(ui::C_执行命令玩家);
@@ -42,33 +47,44 @@ void AddSkillCommand() {
 }
 
 void AddSkillLaunch() {
+  if (ReportUnsavableText({ui::C_投掷物伤害})) return;
   SkillLaunchInputs in;
   in.damage = EditText(ui::C_投掷物伤害);
   in.selection = ComboSelection(ui::组合框_投掷物);
   AppendSkillLine(AddSkillLaunch(in, ProjectileIds));
 }
 
-void AddSkillDelay() { AppendSkillLine(AddSkillDelay(SkillDelayInputs{EditText(ui::C_延迟)})); }
+void AddSkillDelay() {
+  if (ReportUnsavableText({ui::C_延迟})) return;
+  AppendSkillLine(AddSkillDelay(SkillDelayInputs{EditText(ui::C_延迟)}));
+}
 
 void AddSkillParticle() {
+  if (ReportUnsavableText({ui::D_调用粒子组})) return;
   AppendSkillLine(AddSkillParticle(SkillParticleInputs{EditText(ui::D_调用粒子组)}));
 }
 
 void AddSkillPush() {
+  if (ReportUnsavableText({ui::D_推力高, ui::D_推力水平})) return;
   AppendSkillLine(AddSkillPush(SkillPushInputs{EditText(ui::D_推力高), EditText(ui::D_推力水平)}));
 }
 
 void AddSkillNear() {
+  if (ReportUnsavableText({ui::D_范围攻击, ui::D_范围伤害})) return;
   AppendSkillLine(AddSkillNear(SkillNearInputs{EditText(ui::D_范围攻击), EditText(ui::D_范围伤害)}));
 }
 
 void AddSkillReach() {
+  if (ReportUnsavableText({ui::D_远程攻击半径, ui::D_远程攻击伤害})) return;
   AppendSkillLine(
       AddSkillReach(SkillReachInputs{EditText(ui::D_远程攻击半径), EditText(ui::D_远程攻击伤害)}));
 }
 
 void OnGenerateSkill() {
-  const AnsiText message = CheckSkillFileInputs(ReadSkillPage());
+  AnsiText message = CheckSkillFileInputs(ReadSkillPage());
+  if (message.empty()) {
+    message = UnsavableTextMessage(ui::D_文件名, {ui::D_技能组名, ui::D_冷却时间, ui::D_冷却回复});
+  }
   if (!message.empty()) {
     ShowGenerateError(SkillGenerateCode, message);
     return;

@@ -292,6 +292,36 @@ TEST(AppearanceEndToEnd, ChosenPictureIsStoredShownAndBackAfterARestart) {
   }));
 }
 
+// Hangul, "ö" and "ß" have no code in GBK: the settings are stored and found all the same, and a
+// picture whose path holds them is read.
+TEST(AppearanceEndToEnd, SettingsSurviveARestartInAProgramFolderGbkCannotName) {
+  Editor editor;
+  ASSERT_TRUE(editor.Start({L"VKT 한글 Größe", L""}));
+  const std::wstring picturePath = editor.ProgramFolder() + L"\\그림 ß.png";
+  const Bytes picture = pictures::Solid(L"image/png", kPictureColour, 320, 180);
+  ASSERT_TRUE(pictures::WriteFile(picturePath, picture));
+
+  OpenColourPage(editor);
+  editor.Click(ui::滑块条EX2);
+  HWND slider = editor.Control(ui::滑块条EX2);
+  ASSERT_TRUE(WaitUntil([&] { return SliderPosition(slider) != std::int32_t(kDefaultColour); }));
+  ASSERT_TRUE(Settled(editor.Window()));
+  const std::int32_t colour = SliderPosition(slider);
+  EXPECT_EQ(Text(editor.ReadProgramFile(kColourFile)),
+            "[color]\r\nfont=" + std::to_string(colour) + "\r\n");
+  ChooseBackground(editor, picturePath);
+  EXPECT_EQ(editor.ReadProgramFile(kBackgroundFile), picture);
+
+  Stop(editor);
+  Rerun again(editor.ProgramFolder());
+  ASSERT_NE(again.Window(), nullptr);
+  again.OpenColourPage();
+  EXPECT_TRUE(ShowsText(again.Control(ui::F_测试项), COLORREF(colour)));
+  EXPECT_TRUE(WaitUntil([&] {
+    return LooksGreen(ScreenPixel(again.Control(ui::分组框EX7), kBackdropX, kBackdropY));
+  }));
+}
+
 TEST(AppearanceEndToEnd, UnreadableChoiceKeepsTheStoredPicture) {
   Editor editor;
   ASSERT_TRUE(editor.Start());

@@ -37,8 +37,7 @@ class AppearanceWindow : public ::testing::Test {
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(tools_);
     fs::create_directories(tools_);
-    // An ASCII path, so its GBK form is the same bytes.
-    ToolsFolderPath = tools_.string() + "\\";
+    ToolsFolderPath = tools_.wstring() + L"\\";
   }
 
   void TearDown() override {

@@ -42,10 +42,12 @@ TEST(FileNameTest, NamesLeavingTheFolderOrNamingDevicesAreRefused) {
 }
 
 TEST(FileNameTest, OutputPathAppendsExtensionToTheTypedName) {
-  EXPECT_EQ(OutputFilePath("C:\\VKT\\Vekthorn\\Skills\\", "fire"), "C:\\VKT\\Vekthorn\\Skills\\fire.yml");
-  EXPECT_EQ(OutputFilePath("C:\\VKT\\Vekthorn\\Skills\\", "fire.yml"),
-            "C:\\VKT\\Vekthorn\\Skills\\fire.yml.yml");
-  EXPECT_EQ(OutputFilePath("D:\\工具\\Vekthorn\\Particles\\", "环"), "D:\\工具\\Vekthorn\\Particles\\环.yml");
+  EXPECT_EQ(OutputFilePath(L"C:\\VKT\\Vekthorn\\Skills\\", L"fire"),
+            L"C:\\VKT\\Vekthorn\\Skills\\fire.yml");
+  EXPECT_EQ(OutputFilePath(L"C:\\VKT\\Vekthorn\\Skills\\", L"fire.yml"),
+            L"C:\\VKT\\Vekthorn\\Skills\\fire.yml.yml");
+  EXPECT_EQ(OutputFilePath(L"D:\\VKT 한글 Größe\\Vekthorn\\Particles\\", L"环"),
+            L"D:\\VKT 한글 Größe\\Vekthorn\\Particles\\环.yml");
 }
 
 }  // namespace

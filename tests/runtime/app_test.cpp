@@ -176,7 +176,7 @@ TEST_F(AppTest, InitRuntimeMakesTheProgramFolderCurrent) {
   InitRuntime();
   wchar_t current[MAX_PATH];
   GetCurrentDirectoryW(MAX_PATH, current);
-  EXPECT_EQ(std::wstring(current), GetRunDirectoryWide());
+  EXPECT_EQ(std::wstring(current), GetRunDirectory());
 }
 
 TEST(Wide, ConvertsThroughCodePage936) {

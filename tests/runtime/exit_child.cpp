@@ -68,12 +68,12 @@ int wmain(int argc, wchar_t** argv) {
   InitRuntime();
   if (road == L"folder") {
     // Where the runtime thinks it runs, as GBK bytes, and where relative folders land.
-    AnsiText report = GetRunDirectory() + "\n";
+    AnsiText report = FromWide(GetRunDirectory()) + "\n";
     wchar_t current[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, current);
     report += FromWide(current) + "\n";
-    report += CreateFolder("Vekthorn") ? "made" : "not made";
-    return WriteFileBytes(FromWide(markFile), ByteArray(report.begin(), report.end())) ? 0 : 101;
+    report += CreateFolder(L"Vekthorn") ? "made" : "not made";
+    return WriteFileBytes(markFile, ByteArray(report.begin(), report.end())) ? 0 : 101;
   }
   RegisterExitRoutine([] { Mark("1"); });
   RegisterExitRoutine([] { Mark("2"); });

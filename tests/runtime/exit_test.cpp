@@ -36,7 +36,7 @@ Outcome RunChild(const std::wstring& program, const std::wstring& road, const st
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   ByteArray bytes;
-  ReadFileBytes(FromWide(markFile), bytes);
+  ReadFileBytes(markFile, bytes);
   outcome.marks.assign(bytes.begin(), bytes.end());
   return outcome;
 }
@@ -53,7 +53,7 @@ TEST(ProgramEnd, ExitRoutinesRunOnceOnEveryRoad) {
       {L"no-window", 0, "L12"},        // nothing loaded: the loop returns at once
   };
   ScratchFolder scratch;
-  std::wstring child = GetRunDirectoryWide() + L"\\" + kChildName;
+  std::wstring child = GetRunDirectory() + L"\\" + kChildName;
   for (const auto& c : cases) {
     std::wstring marks = scratch.Path() + L"\\" + c.road + L".txt";
     Outcome outcome = RunChild(child, c.road, marks, scratch.Path());
@@ -67,7 +67,7 @@ TEST(ProgramStart, ChineseProgramFolderBecomesCurrentAndKeepsItsBytes) {
   std::wstring folder = scratch.Path() + L"\\编辑器 程序";
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
   std::wstring program = folder + L"\\" + kChildName;
-  ASSERT_TRUE(CopyFileW((GetRunDirectoryWide() + L"\\" + kChildName).c_str(), program.c_str(),
+  ASSERT_TRUE(CopyFileW((GetRunDirectory() + L"\\" + kChildName).c_str(), program.c_str(),
                         FALSE));
   std::wstring report = scratch.Path() + L"\\report.txt";
   Outcome outcome = RunChild(program, L"folder", report, scratch.Path());

@@ -14,7 +14,7 @@ using Names = std::vector<std::wstring>;
 const ByteArray kOld = {'o', 'l', 'd', '\r', '\n'};
 const ByteArray kNew = {'\r', '\n', 0xC9, 0xFA, 0xB3, 0xC9, 0x00, 'x'};
 
-ByteArray Read(const AnsiText& path) {
+ByteArray Read(const std::wstring& path) {
   ByteArray bytes;
   ReadFileBytes(path, bytes);
   return bytes;
@@ -22,15 +22,15 @@ ByteArray Read(const AnsiText& path) {
 
 class FilesTest : public ::testing::Test {
  protected:
-  AnsiText Folder() const { return FromWide(scratch_.Path()); }
-  AnsiText In(const AnsiText& name) const { return Folder() + "\\" + name; }
+  std::wstring Folder() const { return scratch_.Path(); }
+  std::wstring In(const std::wstring& name) const { return Folder() + L"\\" + name; }
   Names Left() const { return ScratchFolder::Names(scratch_.Path()); }
 
   ScratchFolder scratch_;
 };
 
 TEST_F(FilesTest, WriteThenReadGivesTheSameBytes) {
-  AnsiText path = In("a.yml");
+  std::wstring path = In(L"a.yml");
   EXPECT_FALSE(FileExists(path));
   ASSERT_TRUE(WriteFileBytes(path, kNew));
   EXPECT_TRUE(FileExists(path));
@@ -41,7 +41,7 @@ TEST_F(FilesTest, WriteThenReadGivesTheSameBytes) {
 }
 
 TEST_F(FilesTest, ReplacingKeepsOnlyTheNewBytesAndLeavesNoSideFiles) {
-  AnsiText path = In("a.yml");
+  std::wstring path = In(L"a.yml");
   ASSERT_TRUE(WriteFileBytes(path, ByteArray(100000, 'x')));
   ASSERT_TRUE(WriteFileBytes(path, kOld));
   EXPECT_EQ(Read(path), kOld);
@@ -55,41 +55,41 @@ TEST_F(FilesTest, RelativePathLandsInTheCurrentDirectory) {
   wchar_t previous[MAX_PATH];
   GetCurrentDirectoryW(MAX_PATH, previous);
   ASSERT_TRUE(SetCurrentDirectoryW(scratch_.Path().c_str()));
-  bool written = WriteFileBytes("rel.yml", kNew);
+  bool written = WriteFileBytes(L"rel.yml", kNew);
   SetCurrentDirectoryW(previous);
   EXPECT_TRUE(written);
-  EXPECT_EQ(Read(In("rel.yml")), kNew);
+  EXPECT_EQ(Read(In(L"rel.yml")), kNew);
   EXPECT_EQ(Left(), Names{L"rel.yml"});
 }
 
 TEST_F(FilesTest, ReadingWhatIsNotAFileFails) {
   ByteArray read{1};
-  EXPECT_FALSE(ReadFileBytes(In("missing.dat"), read));
+  EXPECT_FALSE(ReadFileBytes(In(L"missing.dat"), read));
   EXPECT_TRUE(read.empty());
-  EXPECT_FALSE(ReadFileBytes("", read));
-  ASSERT_TRUE(CreateFolder(In("sub")));
-  EXPECT_FALSE(FileExists(In("sub")));
-  EXPECT_FALSE(FileExists(""));
+  EXPECT_FALSE(ReadFileBytes(L"", read));
+  ASSERT_TRUE(CreateFolder(In(L"sub")));
+  EXPECT_FALSE(FileExists(In(L"sub")));
+  EXPECT_FALSE(FileExists(L""));
 }
 
 TEST_F(FilesTest, WriteIntoMissingFolderFailsAndCreatesNothing) {
-  EXPECT_FALSE(WriteFileBytes(In("missing\\a.yml"), kNew));
+  EXPECT_FALSE(WriteFileBytes(In(L"missing\\a.yml"), kNew));
   EXPECT_TRUE(Left().empty());
 }
 
 TEST_F(FilesTest, WriteOverReadOnlyFileFailsAndKeepsTheOldBytes) {
-  AnsiText path = In("locked.yml");
+  std::wstring path = In(L"locked.yml");
   ASSERT_TRUE(WriteFileBytes(path, kOld));
-  ASSERT_TRUE(SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   EXPECT_FALSE(WriteFileBytes(path, kNew));
   EXPECT_EQ(Read(path), kOld);
   EXPECT_EQ(Left(), Names{L"locked.yml"});
 }
 
 TEST_F(FilesTest, WriteOverFileInUseFailsAndKeepsTheOldBytes) {
-  AnsiText path = In("busy.yml");
+  std::wstring path = In(L"busy.yml");
   ASSERT_TRUE(WriteFileBytes(path, kOld));
-  HANDLE holder = CreateFileW(ToWide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
   bool written = WriteFileBytes(path, kNew);
@@ -100,47 +100,46 @@ TEST_F(FilesTest, WriteOverFileInUseFailsAndKeepsTheOldBytes) {
 }
 
 TEST_F(FilesTest, WriteToEmptyPathOrFolderFails) {
-  EXPECT_FALSE(WriteFileBytes("", kNew));
-  ASSERT_TRUE(CreateFolder(In("dir")));
-  EXPECT_FALSE(WriteFileBytes(In("dir"), kNew));
-  EXPECT_FALSE(WriteFileBytes(Folder() + "\\", kNew));
+  EXPECT_FALSE(WriteFileBytes(L"", kNew));
+  ASSERT_TRUE(CreateFolder(In(L"dir")));
+  EXPECT_FALSE(WriteFileBytes(In(L"dir"), kNew));
+  EXPECT_FALSE(WriteFileBytes(Folder() + L"\\", kNew));
   EXPECT_EQ(Left(), Names{L"dir"});
 }
 
 TEST_F(FilesTest, CreateFolderMakesOneLevel) {
-  EXPECT_TRUE(CreateFolder(In("Vekthorn")));
-  EXPECT_FALSE(CreateFolder(In("Vekthorn")));  // already there: reported, harmless
-  EXPECT_TRUE(CreateFolder(In("Vekthorn\\Items")));
-  EXPECT_FALSE(CreateFolder(In("none\\Items")));
-  EXPECT_FALSE(CreateFolder(""));
+  EXPECT_TRUE(CreateFolder(In(L"Vekthorn")));
+  EXPECT_FALSE(CreateFolder(In(L"Vekthorn")));  // already there: reported, harmless
+  EXPECT_TRUE(CreateFolder(In(L"Vekthorn\\Items")));
+  EXPECT_FALSE(CreateFolder(In(L"none\\Items")));
+  EXPECT_FALSE(CreateFolder(L""));
   EXPECT_NE(GetFileAttributesW((scratch_.Path() + L"\\Vekthorn\\Items").c_str()),
             INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(FilesTest, ChinesePathsReachTheFileSystemAsTheirCharacters) {
-  AnsiText folder = In("测试目录");
+  std::wstring folder = In(L"测试目录");
   ASSERT_TRUE(CreateFolder(folder));
-  AnsiText path = folder + "\\物品.yml";
+  std::wstring path = folder + L"\\物品.yml";
   ASSERT_TRUE(WriteFileBytes(path, kNew));
   EXPECT_TRUE(FileExists(path));
   EXPECT_EQ(Read(path), kNew);
   EXPECT_EQ(ScratchFolder::Names(scratch_.Path() + L"\\测试目录"), Names{L"物品.yml"});
-  ASSERT_TRUE(WriteIniValue(folder + "\\color.ini", "color", "font", "123"));
-  EXPECT_EQ(ReadIniValue(folder + "\\color.ini", "color", "font", "65408"), "123");
+  ASSERT_TRUE(WriteIniValue(folder + L"\\color.ini", "color", "font", "123"));
+  EXPECT_EQ(ReadIniValue(folder + L"\\color.ini", "color", "font", "65408"), "123");
 }
 
 TEST_F(FilesTest, GetRunDirectoryIsTheProgramFolderWithoutBackslash) {
   wchar_t program[MAX_PATH];
   GetModuleFileNameW(nullptr, program, MAX_PATH);
-  std::wstring folder = GetRunDirectoryWide();
+  std::wstring folder = GetRunDirectory();
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), L'\\');
   EXPECT_EQ(std::wstring(program).rfind(folder + L"\\", 0), 0u);
-  EXPECT_EQ(GetRunDirectory(), FromWide(folder));
 }
 
 TEST_F(FilesTest, IniValueDefaultsWhenFileSectionOrKeyIsMissing) {
-  AnsiText ini = In("color.ini");
+  std::wstring ini = In(L"color.ini");
   EXPECT_EQ(ReadIniValue(ini, "color", "font", "65408"), "65408");
   ASSERT_TRUE(WriteIniValue(ini, "other", "font", "1"));
   EXPECT_EQ(ReadIniValue(ini, "color", "font", "65408"), "65408");
@@ -149,7 +148,7 @@ TEST_F(FilesTest, IniValueDefaultsWhenFileSectionOrKeyIsMissing) {
 }
 
 TEST_F(FilesTest, IniValueRoundTripKeepsOtherEntries) {
-  AnsiText ini = In("color.ini");
+  std::wstring ini = In(L"color.ini");
   ASSERT_TRUE(WriteIniValue(ini, "color", "font", "65408"));
   ASSERT_TRUE(WriteIniValue(ini, "color", "size", "12"));
   ASSERT_TRUE(WriteIniValue(ini, "window", "x", "-5"));
@@ -200,15 +199,16 @@ BOOL WINAPI MoveFails(LPCWSTR, LPCWSTR, DWORD) {
   return FALSE;
 }
 
-TEST_F(FilesTest, EveryFailingStepLeavesTheOldFileAndNoTemporary) {
-  struct Case {
-    const char* name;
-    SaveCalls calls;
-    bool targetExists;
-  };
-  std::vector<Case> cases;
+struct FailureCase {
+  const char* name;
+  SaveCalls calls;
+  bool targetExists;
+};
+
+std::vector<FailureCase> FailureCases() {
+  std::vector<FailureCase> cases;
   auto add = [&](const char* name, bool exists, auto change) {
-    Case c{name, SaveCalls{}, exists};
+    FailureCase c{name, SaveCalls{}, exists};
     change(c.calls);
     cases.push_back(c);
   };
@@ -230,21 +230,54 @@ TEST_F(FilesTest, EveryFailingStepLeavesTheOldFileAndNoTemporary) {
   add("replace: target moved to backup", true,
       [](SaveCalls& c) { c.replaceFile = ReplaceFailsAfterMovingTarget; });
   add("move into place", false, [](SaveCalls& c) { c.moveFileEx = MoveFails; });
+  return cases;
+}
 
+TEST_F(FilesTest, EveryFailingStepLeavesTheOldFileAndNoTemporary) {
+  const std::vector<FailureCase> cases = FailureCases();
   std::wstring target = scratch_.Path() + L"\\target.yml";
-  for (const Case& c : cases) {
+  for (const FailureCase& c : cases) {
     DeleteFileW(target.c_str());
     if (c.targetExists) {
       ASSERT_TRUE(SaveFileSafely(target, kOld));
     }
     EXPECT_FALSE(SaveFileSafely(target, kNew, c.calls)) << c.name;
     if (c.targetExists) {
-      EXPECT_EQ(Read(FromWide(target)), kOld) << c.name;
+      EXPECT_EQ(Read(target), kOld) << c.name;
       EXPECT_EQ(Left(), Names{L"target.yml"}) << c.name;
     } else {
       EXPECT_TRUE(Left().empty()) << c.name;
     }
   }
+}
+
+// A full disk while the colour is stored: the settings file keeps every byte it had, in every
+// section, and no copy is left beside it. A missing file stays missing.
+TEST_F(FilesTest, FailingIniWriteLeavesTheOldFileWhole) {
+  const std::wstring ini = In(L"color.ini");
+  const AnsiText oldText = "[color]\r\nfont=65408\r\n[window]\r\nx=-5\r\nname=环\r\n";
+  const ByteArray old(oldText.begin(), oldText.end());
+  for (const FailureCase& c : FailureCases()) {
+    // Without an old file there is nothing to copy, so no write to fail.
+    if (!c.targetExists && c.calls.writeFile != SaveCalls{}.writeFile) continue;
+    DeleteFileW(ini.c_str());
+    if (c.targetExists) {
+      ASSERT_TRUE(SaveFileSafely(ini, old));
+    }
+    EXPECT_FALSE(WriteIniValueSafely(ini, "color", "font", "16777215", c.calls)) << c.name;
+    if (c.targetExists) {
+      EXPECT_EQ(Read(ini), old) << c.name;
+      EXPECT_EQ(ReadIniValue(ini, "color", "font", "0"), "65408") << c.name;
+      EXPECT_EQ(Left(), Names{L"color.ini"}) << c.name;
+    } else {
+      EXPECT_TRUE(Left().empty()) << c.name;
+    }
+  }
+  ASSERT_TRUE(SaveFileSafely(ini, old));
+  ASSERT_TRUE(WriteIniValue(ini, "color", "font", "16777215"));
+  EXPECT_EQ(ReadIniValue(ini, "color", "font", "0"), "16777215");
+  EXPECT_EQ(ReadIniValue(ini, "window", "name", ""), "环");
+  EXPECT_EQ(Left(), Names{L"color.ini"});
 }
 
 int refusalsLeft = 0;
@@ -266,7 +299,7 @@ TEST_F(FilesTest, ShortRefusalOfTheSwapIsOutwaited) {
   refusalsLeft = 2;
   EXPECT_TRUE(SaveFileSafely(target, kNew, calls));
   EXPECT_EQ(refusalsLeft, 0);
-  EXPECT_EQ(Read(FromWide(target)), kNew);
+  EXPECT_EQ(Read(target), kNew);
   EXPECT_EQ(Left(), Names{L"target.yml"});
 }
 
