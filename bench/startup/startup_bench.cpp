@@ -16,7 +16,7 @@ namespace {
 constexpr double kGoal = 1.2;
 
 struct Program {
-  const char* name;
+  std::string name;
   std::wstring exe;
   bool copied;                // started from a copy in a fresh folder, as a user's download is
   const wchar_t* windowClass; // what its main window is found by: class, or else the title
@@ -83,8 +83,8 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-// Arguments: the number of runs (15), and another editor program to measure in place of this
-// build's (an earlier build, to compare).
+// Arguments: the number of runs (15), then any further editor programs to measure in the same
+// loop (an earlier build, to compare); the goal is judged on this build's editor.
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
   wchar_t temp[MAX_PATH + 1] = {};
@@ -95,24 +95,34 @@ int main(int argc, char** argv) {
       {"minimal", e2e::WindowsPath(VKT_MINIMAL_EXE), true, nullptr, {}},
       {"notepad", std::wstring(system) + L"\\notepad.exe", false, L"Notepad", {}},
       {"floor", e2e::WindowsPath(VKT_FLOOR_EXE), true, nullptr, {}},
-      {"editor", argc > 2 ? e2e::WindowsPath(argv[2]) : e2e::WindowsPath(VKT_EDITOR_EXE), true,
-       nullptr, {}},
+      {"editor", e2e::WindowsPath(VKT_EDITOR_EXE), true, nullptr, {}},
   };
+  for (int i = 2; i < argc; ++i) {
+    programs.push_back({argv[i], e2e::WindowsPath(argv[i]), true, nullptr, {}});
+  }
   // Interleaved, so that a slow moment of the machine hits all alike; run 0 warms up each.
   for (int i = 0; i <= runs; ++i) {
     const std::wstring folder = std::wstring(temp) + L"vkt-bench-" + std::to_wstring(i);
     for (Program& program : programs) {
       const double ms = StartOnce(program, folder + L"-" + std::to_wstring(&program - &programs[0]));
       if (ms < 0) {
-        std::printf("run %d: the %s window did not appear\n", i, program.name);
+        std::printf("run %d: the %s window did not appear\n", i, program.name.c_str());
         return 2;
       }
       if (i > 0) program.times.push_back(ms);
     }
   }
   std::printf("start-up to shown and idle, median of %d:", runs);
-  for (const Program& program : programs) std::printf(" %s %.1f ms", program.name, Median(program.times));
+  for (const Program& program : programs) {
+    std::printf(" %s %.1f ms", program.name.c_str(), Median(program.times));
+  }
   std::printf("\n");
+  for (std::size_t i = 4; i < programs.size(); ++i) {
+    const double other = Median(programs[i].times);
+    std::printf("%s: /notepad %.2f, /minimal %.2f, /floor %.2f\n", programs[i].name.c_str(),
+                other / Median(programs[1].times), other / Median(programs[0].times),
+                other / Median(programs[2].times));
+  }
   const double minimal = Median(programs[0].times), notepad = Median(programs[1].times);
   const double floor = Median(programs[2].times), editor = Median(programs[3].times);
   std::printf("editor/notepad %.2f, editor/minimal %.2f, editor/floor %.2f, floor/notepad %.2f\n",
