@@ -11,6 +11,21 @@ namespace kit {
 namespace detail {
 namespace {
 
+// The dialog library, and the shell it brings with it, are loaded when a dialog is first opened:
+// linked to the program they would lengthen every start. From the system folder only, so that a
+// file of that name beside the program is never loaded.
+using OpenFileFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+OpenFileFunction OpenFileDialog() {
+  static const OpenFileFunction function = [] {
+    HMODULE library = LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (library == nullptr) return OpenFileFunction{};
+    return reinterpret_cast<OpenFileFunction>(
+        reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")));
+  }();
+  return function;
+}
+
 std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
   std::vector<std::wstring> parts(1);
   for (wchar_t c : text) {
@@ -62,7 +77,8 @@ class CommonDlgControl : public Control {
     // The current directory stays the program's folder, which relative paths rely on.
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                    OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&dialog)) return false;
+    const OpenFileFunction open = OpenFileDialog();
+    if (open == nullptr || !open(&dialog)) return false;
     fileName_ = path.data();
     return true;
   }

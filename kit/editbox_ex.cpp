@@ -34,8 +34,12 @@ class EditboxExControl : public Control {
     return hwnd_;
   }
 
-  // Dark scroll bars where Windows has them (10 and later); elsewhere the usual ones.
-  void ApplyTheme() override { SetWindowTheme(hwnd_, L"DarkMode_Explorer", nullptr); }
+  // Dark scroll bars where Windows has them (10 and later); elsewhere the usual ones. Only a
+  // multi-line field has scroll bars, and the frame is the kit's, so a one-line field is left
+  // alone: each theme change costs the window server several round trips.
+  void ApplyTheme() override {
+    if ((def_.flags & kMultiline) != 0) SetWindowTheme(hwnd_, L"DarkMode_Explorer", nullptr);
+  }
 
   bool GetInt(int property, std::int32_t& value) const override {
     if (property != prop::EditboxTextColour) return false;

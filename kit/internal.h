@@ -141,6 +141,10 @@ class Host {
   // A brush painting the backdrop aligned to child (for WM_CTLCOLOR*).
   HBRUSH BackdropBrush(HWND child, HDC dc);
 
+  // Every control of the template exists: until then a size change makes no backdrop, since
+  // the one made once they exist replaces it.
+  bool built = false;
+
   // The opening transition: when it began (0 while the window is not yet visible).
   bool fadingIn = false;
   ULONGLONG fadeStart = 0;

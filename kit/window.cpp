@@ -168,6 +168,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     }
     case WM_SIZE:
+      if (!host->built) return 0;
       host->RebuildBackdrop();
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
@@ -297,6 +298,7 @@ bool LoadWindow(std::uint32_t windowNumber, std::uint32_t parentWindow, bool /*m
   NoteWindowLoaded();
   SetMessageFilter(detail::DialogKeys);
   detail::BuildControls(*host, registered);
+  host->built = true;
   host->RebuildBackdrop();
 
   // The creation handler may show a message box or end the program; it runs before showing.

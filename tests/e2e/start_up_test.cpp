@@ -2,6 +2,11 @@
 // menu and its combo fills, and the clean-up running once on either way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "resources/main_window_ids.h"
 #include "tests/e2e/driver.h"
 
@@ -35,6 +40,42 @@ int ShownPage(const Editor& editor) {
 }
 
 bool ShowsPage(const Editor& editor, int page) { return ShownPage(editor) == page; }
+
+// The libraries an executable names in its import table, upper-cased, read from the file.
+std::vector<std::string> ImportedLibraries(const std::wstring& exe) {
+  std::vector<std::string> names;
+  HANDLE file = CreateFileW(exe.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return names;
+  std::vector<BYTE> bytes(GetFileSize(file, nullptr));
+  DWORD read = 0;
+  const bool complete = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read,
+                                 nullptr) && read == bytes.size();
+  CloseHandle(file);
+  if (!complete || bytes.size() < sizeof(IMAGE_DOS_HEADER)) return names;
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes.data());
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(bytes.data() + dos->e_lfanew);
+  const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(nt);
+  auto at = [&](DWORD rva) -> const BYTE* {
+    for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i) {
+      const IMAGE_SECTION_HEADER& s = sections[i];
+      if (rva >= s.VirtualAddress && rva < s.VirtualAddress + s.SizeOfRawData) {
+        return bytes.data() + s.PointerToRawData + (rva - s.VirtualAddress);
+      }
+    }
+    return nullptr;
+  };
+  const DWORD table = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+  for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(at(table));
+       entry != nullptr && entry->Name != 0; ++entry) {
+    const BYTE* name = at(entry->Name);
+    if (name == nullptr) break;
+    std::string upper = reinterpret_cast<const char*>(name);
+    for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    names.push_back(upper);
+  }
+  return names;
+}
 
 // The menu button marked selected, by its fill right of the caption (the pointer kept away, so
 // no hover look): 0 when all six look alike, -1 when the odd one out is not unique.
@@ -93,6 +134,18 @@ TEST(EditorStartUp, OpensOnTheItemPageWithEnchantmentsOnly) {
   EXPECT_EQ(editor.ComboCount(ui::组合框_牵线粒子), 0);
   EXPECT_EQ(editor.Text(ui::D_范围攻击), L"x=10;y=10;z=10");
   EXPECT_TRUE(editor.SaveScreenshot(L"start"));
+}
+
+// The open-file dialog and the shell are loaded when first used: named in the import table,
+// their libraries and all they bring would be loaded on every start.
+TEST(EditorStartUp, ImportsNeitherTheDialogLibraryNorTheShell) {
+  const std::vector<std::string> imports = ImportedLibraries(e2e::WindowsPath(VKT_EDITOR_EXE));
+  auto imported = [&](const char* name) {
+    return std::find(imports.begin(), imports.end(), name) != imports.end();
+  };
+  ASSERT_TRUE(imported("USER32.DLL"));
+  EXPECT_FALSE(imported("COMDLG32.DLL"));
+  EXPECT_FALSE(imported("SHELL32.DLL"));
 }
 
 TEST(EditorSideMenu, EachButtonShowsItsPage) {

@@ -179,6 +179,31 @@ TEST_F(AppTest, InitRuntimeMakesTheProgramFolderCurrent) {
   EXPECT_EQ(std::wstring(current), GetRunDirectory());
 }
 
+// The shell is loaded when an address is first opened, and the address still goes to it: a batch
+// file stands in for the address and, opened, leaves a mark beside itself.
+TEST_F(AppTest, OpenWebAddressOpensThroughTheShell) {
+  ScratchFolder folder;
+  const std::wstring mark = folder.Path() + L"\\opened.txt";
+  const std::wstring script = folder.Path() + L"\\open.bat";
+  const std::string body = "@echo opened> \"" + FromWide(mark) + "\"\r\n";
+  HANDLE file = CreateFileW(script.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, body.data(), static_cast<DWORD>(body.size()), &written, nullptr);
+  CloseHandle(file);
+  ASSERT_EQ(written, body.size());
+
+  OpenWebAddress(FromWide(script));
+  const ULONGLONG deadline = GetTickCount64() + 20000;
+  while (GetFileAttributesW(mark.c_str()) == INVALID_FILE_ATTRIBUTES &&
+         GetTickCount64() < deadline) {
+    Sleep(20);
+  }
+  EXPECT_NE(GetFileAttributesW(mark.c_str()), INVALID_FILE_ATTRIBUTES);
+  // The command interpreter lets go of the script once it has run it; the folder goes with it.
+  while (!DeleteFileW(script.c_str()) && GetTickCount64() < deadline) Sleep(20);
+}
+
 TEST(Wide, ConvertsThroughCodePage936) {
   EXPECT_EQ(ToWide("生成 ok"), L"生成 ok");
   EXPECT_EQ(FromWide(L"写出成功！"), "写出成功！");
