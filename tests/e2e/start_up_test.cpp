@@ -126,6 +126,11 @@ TEST(EditorSideMenu, CombosFillOnceAndKeepTheUsersChoice) {
   EXPECT_EQ(editor.ComboSelection(ui::组合框_粒子), 0);
   EXPECT_EQ(editor.ComboSelection(ui::组合框_牵线粒子), 0);
   EXPECT_EQ(editor.ComboItem(ui::组合框_牵线粒子, 44), L"横扫");
+  // Particle labels are longer than the line-particle box is wide: its opened list is wider.
+  RECT lineBox{};
+  GetWindowRect(editor.Control(ui::组合框_牵线粒子), &lineBox);
+  EXPECT_GT(e2e::Send(editor.Control(ui::组合框_牵线粒子), CB_GETDROPPEDWIDTH),
+            lineBox.right - lineBox.left);
   editor.SelectComboItem(ui::组合框_粒子, 14);
 
   ClickMenu(editor, 1);
