@@ -673,6 +673,30 @@ TEST_F(KitTest, SelectedMenuButtonIsDrawnDifferently) {
   EXPECT_EQ(plain.At(150, 4), again.At(150, 4));
 }
 
+// The caption's leading blanks indent it; the bold selected state must not widen them and push
+// the text to the right.
+TEST_F(KitTest, SelectedMenuCaptionStartsWhereThePlainOneDoes) {
+  HWND button = Handle(kMenuButton);
+  const auto firstInkedColumn = [&](bool selected) {
+    kit::SetIntProperty(Ref(kMenuButton), prop::SuperbuttonSelected, selected ? 1 : 0);
+    Canvas canvas(160, 46);
+    canvas.DrawItem(button, ODT_BUTTON, 0, 0, RECT{0, 0, 160, 46});
+    for (int x = 0; x < 160; ++x) {
+      for (int y = 0; y < 46; ++y) {
+        const COLORREF pixel = canvas.At(x, y);
+        if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) > 3 * 128) return x;
+      }
+    }
+    return -1;
+  };
+  const int plain = firstInkedColumn(false);
+  const int selected = firstInkedColumn(true);
+  // Twelve blanks come before the text.
+  EXPECT_GT(plain, 8 + 12 * 2);
+  EXPECT_EQ(selected, plain);
+  kit::SetIntProperty(Ref(kMenuButton), prop::SuperbuttonSelected, 0);
+}
+
 TEST_F(KitTest, IndicatorDrawsItsMarkerAtThumbPositionPixels) {
   HWND indicator = Handle(kIndicator);
   const COLORREF accent = RGB(0xFF, 0x80, 0x00);
