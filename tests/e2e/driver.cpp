@@ -332,7 +332,9 @@ bool Editor::Start(const StartOptions& options) {
   std::filesystem::remove_all(std::filesystem::path(folder_), error);
   if (!CreateDirectoryW(folder_.c_str(), nullptr)) return false;
   const std::wstring exe = folder_ + L"\\VKTEditor.exe";
-  if (!CopyFileW(WindowsPath(VKT_EDITOR_EXE).c_str(), exe.c_str(), FALSE)) return false;
+  const std::wstring program =
+      options.program.empty() ? WindowsPath(VKT_EDITOR_EXE) : options.program;
+  if (!CopyFileW(program.c_str(), exe.c_str(), FALSE)) return false;
 
   const std::wstring directory =
       options.currentDirectory.empty() ? temp : options.currentDirectory;

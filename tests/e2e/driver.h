@@ -61,6 +61,8 @@ struct StartOptions {
   std::wstring folderName;
   // Current directory for the new process; the program folder's parent when empty.
   std::wstring currentDirectory;
+  // The program file copied into the folder (a Windows path); the test build when empty.
+  std::wstring program = {};
 };
 
 class Editor {
