@@ -13,6 +13,7 @@ namespace detail {
 namespace {
 
 constexpr int kVisibleItems = 12;
+constexpr int kItemMargin = 3;  // room the list leaves either side of an item's text
 
 class ComboboxExControl : public Control {
  public:
@@ -52,10 +53,12 @@ class ComboboxExControl : public Control {
   }
 
   int AddItem(const AnsiText& title) {
+    const std::wstring text = ToWide(title);
     const LRESULT index =
-        SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(title).c_str()));
+        SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     if (index < 0 || static_cast<std::size_t>(index) > titles_.size()) return 0;
     titles_.insert(titles_.begin() + index, title);
+    WidenDropDownFor(text);
     return static_cast<int>(index) + 1;
   }
 
@@ -95,6 +98,25 @@ class ComboboxExControl : public Control {
     const LRESULT index = SendMessageW(hwnd_, CB_GETCURSEL, 0, 0);
     if (index < 0 || index >= Count()) return 0;
     return static_cast<int>(index) + 1;
+  }
+
+  // The closed box keeps its template width and cuts a long title with an ellipsis, but the
+  // opened list shows every item whole, or two long labels could look alike there.
+  void WidenDropDownFor(const std::wstring& text) {
+    HDC dc = GetDC(hwnd_);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font != nullptr ? font : skin::GetFont(skin::Font::Normal));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    // The list indents its text a little on both sides, has a frame, and has room for its
+    // scroll bar, which it shows once it holds more items than it can show at once.
+    const int needed = extent.cx + 2 * skin::Px(kItemMargin) +
+                       2 * GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXVSCROLL);
+    if (needed > SendMessageW(hwnd_, CB_GETDROPPEDWIDTH, 0, 0)) {
+      SendMessageW(hwnd_, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
+    }
   }
 
   void Paint(HDC target) const {

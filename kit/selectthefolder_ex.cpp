@@ -65,10 +65,25 @@ class SelectthefolderExControl : public Control {
     if (property != prop::SelectthefolderCurrentTab) return false;
     if (value < 1 || value > PageCount()) return true;
     current_ = value;
-    ShowWindow(pages_[value - 1], SW_SHOWNA);
+    // Pages shown and hidden one by one would each repaint their part at once. With redraw off
+    // the switch paints nothing until the new page is in place; then the whole area is cleared
+    // in one blit, the places of the new page's controls included, and everything is painted
+    // in one pass. Should the screen be updated in the middle of that pass, it shows part of
+    // the new page, never the old page's labels where new controls are still unpainted.
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     for (int page = 1; page <= PageCount(); ++page) {
       if (page != value) ShowWindow(pages_[page - 1], SW_HIDE);
     }
+    ShowWindow(pages_[value - 1], SW_SHOWNA);
+    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    if (HDC dc = GetDCEx(hwnd_, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS)) {
+      RECT client;
+      GetClientRect(hwnd_, &client);
+      host_.PaintBackdrop(hwnd_, dc, client);
+      ReleaseDC(hwnd_, dc);
+    }
+    RedrawWindow(hwnd_, nullptr, nullptr,
+                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return true;
   }
 

@@ -1,11 +1,22 @@
 // SuperbuttonEx: an owner-drawn button with a caption, a text colour and a selected state. On the
 // side panel it is a flat menu entry; elsewhere an outlined button. OnClick is its event 0.
+#include <algorithm>
+
 #include "kit/internal.h"
 #include "kit/skin.h"
 #include "runtime/wide.h"
 
 namespace kit::detail {
 namespace {
+
+int TextWidth(HDC dc, const wchar_t* text, int length, skin::Font font) {
+  if (length <= 0) return 0;
+  HGDIOBJ old = SelectObject(dc, skin::GetFont(font));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text, length, &extent);
+  SelectObject(dc, old);
+  return extent.cx;
+}
 
 class SuperbuttonExControl : public OwnerDrawnButton {
  public:
@@ -58,11 +69,15 @@ class SuperbuttonExControl : public OwnerDrawnButton {
     if (menuEntry_) {
       if (selected_ || pressed) skin::FillSolid(dc, item.rcItem, skin::kAccentSoft);
       else if (hot()) skin::FillSolid(dc, item.rcItem, skin::kHover);
-      // The captions carry their own leading blanks that indent them.
+      // The captions carry their own leading blanks that indent them. The indent is measured
+      // in the normal font in both states: bold blanks are wider and would push the selected
+      // entry's text to the right.
+      const int blanks = static_cast<int>(std::min(text.find_first_not_of(L' '), text.size()));
       RECT textRect = item.rcItem;
-      textRect.left += 8;
-      skin::Text(dc, text.c_str(), length, textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-                 colour_, skin::GetFont(selected_ ? skin::Font::Bold : skin::Font::Normal));
+      textRect.left += 8 + TextWidth(dc, text.c_str(), blanks, skin::Font::Normal);
+      skin::Text(dc, text.c_str() + blanks, length - blanks, textRect,
+                 DT_LEFT | DT_VCENTER | DT_SINGLELINE, colour_,
+                 skin::GetFont(selected_ ? skin::Font::Bold : skin::Font::Normal));
     } else {
       RECT box = item.rcItem;
       COLORREF fill = pressed ? skin::kAccentSoft : (hot() ? skin::kButtonHot : skin::kButton);

@@ -183,6 +183,42 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   }
 }
 
+std::uint32_t ScreenPixels::At(POINT screenPoint) const {
+  const LONG width = area.right - area.left;
+  const LONG x = screenPoint.x - area.left, y = screenPoint.y - area.top;
+  if (x < 0 || y < 0 || x >= width || y >= area.bottom - area.top) return 0;
+  const size_t index = size_t(y) * size_t(width) + size_t(x);
+  return index < pixels.size() ? pixels[index] : 0;
+}
+
+ScreenPixels CaptureScreen(const RECT& area) {
+  ScreenPixels shot{area, {}};
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return shot;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  if (bits && BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    shot.pixels.assign(pixels, pixels + size_t(width) * size_t(height));
+    for (std::uint32_t& pixel : shot.pixels) pixel &= 0xFFFFFF;
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return shot;
+}
+
 std::wstring WindowsPath(const std::string& unixPath) {
   std::wstring path = L"Z:" + Widen(unixPath);
   for (wchar_t& c : path)
@@ -296,7 +332,9 @@ bool Editor::Start(const StartOptions& options) {
   std::filesystem::remove_all(std::filesystem::path(folder_), error);
   if (!CreateDirectoryW(folder_.c_str(), nullptr)) return false;
   const std::wstring exe = folder_ + L"\\VKTEditor.exe";
-  if (!CopyFileW(WindowsPath(VKT_EDITOR_EXE).c_str(), exe.c_str(), FALSE)) return false;
+  const std::wstring program =
+      options.program.empty() ? WindowsPath(VKT_EDITOR_EXE) : options.program;
+  if (!CopyFileW(program.c_str(), exe.c_str(), FALSE)) return false;
 
   const std::wstring directory =
       options.currentDirectory.empty() ? temp : options.currentDirectory;

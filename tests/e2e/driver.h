@@ -28,6 +28,15 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // no button flags only the move is sent.
 void MouseAt(POINT point, DWORD downFlag, DWORD upFlag);
 
+// The screen's pixels in a rectangle of screen coordinates, copied in one go, so that they all
+// show the same moment: 0x00RRGGBB, rows top down; no pixels when the copy failed.
+struct ScreenPixels {
+  RECT area{};
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(POINT screenPoint) const;
+};
+ScreenPixels CaptureScreen(const RECT& area);
+
 // Collects OutputDebugString texts of one process, through the system's DBWIN buffer.
 class DebugOutput {
  public:
@@ -52,6 +61,8 @@ struct StartOptions {
   std::wstring folderName;
   // Current directory for the new process; the program folder's parent when empty.
   std::wstring currentDirectory;
+  // The program file copied into the folder (a Windows path); the test build when empty.
+  std::wstring program = {};
 };
 
 class Editor {

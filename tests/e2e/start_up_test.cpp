@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +124,54 @@ TEST(EditorStartUp, RunsFromAProgramFolderWithChineseName) {
   ExpectFoldersBesideProgram(editor);
 }
 
+// Whether a PE file still carries debug information: a COFF symbol table, or sections named
+// ".debug..." (long names are written "/offset" into the symbol string table).
+std::optional<bool> HasDebugInformation(const std::vector<unsigned char>& file) {
+  const auto u16 = [&](size_t at) { return at + 2 <= file.size() ? file[at] | file[at + 1] << 8 : -1; };
+  const auto u32 = [&](size_t at) -> long long {
+    if (at + 4 > file.size()) return -1;
+    return file[at] | file[at + 1] << 8 | file[at + 2] << 16 | (long long)file[at + 3] << 24;
+  };
+  const long long pe = u32(0x3C);
+  if (u16(0) != 0x5A4D || pe < 0 || u32(size_t(pe)) != 0x4550) return std::nullopt;
+  const size_t coff = size_t(pe) + 4;
+  const int sections = u16(coff + 2), optionalSize = u16(coff + 16);
+  if (sections < 0 || optionalSize < 0) return std::nullopt;
+  if (u32(coff + 8) != 0 || u32(coff + 12) != 0) return true;
+  const size_t table = coff + 20 + size_t(optionalSize);
+  if (table + size_t(sections) * 40 > file.size()) return std::nullopt;
+  for (int i = 0; i < sections; ++i) {
+    const std::string name(reinterpret_cast<const char*>(&file[table + size_t(i) * 40]), 8);
+    if (name[0] == '/' || name.rfind(".debug", 0) == 0) return true;
+  }
+  return false;
+}
+
+// The one file a Windows user is given: the same program without debug information, which
+// starts, shows its first page and ends cleanly.
+TEST(EditorStartUp, TheShippedProgramRunsWithoutDebugInformation) {
+  const std::wstring shipped = e2e::WindowsPath(VKT_DIST_EXE);
+  std::ifstream in(std::filesystem::path(shipped), std::ios::binary);
+  ASSERT_TRUE(in) << VKT_DIST_EXE;
+  const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(HasDebugInformation(file), false);
+  std::ifstream testBuild(std::filesystem::path(e2e::WindowsPath(VKT_EDITOR_EXE)), std::ios::binary);
+  EXPECT_EQ(HasDebugInformation({std::istreambuf_iterator<char>(testBuild), {}}), true)
+      << "the check tells the two apart";
+
+  Editor editor;
+  e2e::StartOptions options;
+  options.program = shipped;
+  ASSERT_TRUE(editor.Start(options));
+  ExpectFoldersBesideProgram(editor);
+  EXPECT_TRUE(e2e::WaitUntil([&] { return ShowsPage(editor, 1); }));
+  EXPECT_EQ(editor.ComboCount(ui::组合框_附魔), 30);
+  editor.Close();
+  DWORD code = 1234;
+  ASSERT_TRUE(editor.WaitForExit(10000, code));
+  EXPECT_EQ(code, 0u);
+}
+
 TEST(EditorStartUp, OpensOnTheItemPageWithEnchantmentsOnly) {
   Editor editor;
   ASSERT_TRUE(editor.Start());
@@ -179,6 +231,11 @@ TEST(EditorSideMenu, CombosFillOnceAndKeepTheUsersChoice) {
   EXPECT_EQ(editor.ComboSelection(ui::组合框_粒子), 0);
   EXPECT_EQ(editor.ComboSelection(ui::组合框_牵线粒子), 0);
   EXPECT_EQ(editor.ComboItem(ui::组合框_牵线粒子, 44), L"横扫");
+  // Particle labels are longer than the line-particle box is wide: its opened list is wider.
+  RECT lineBox{};
+  GetWindowRect(editor.Control(ui::组合框_牵线粒子), &lineBox);
+  EXPECT_GT(e2e::Send(editor.Control(ui::组合框_牵线粒子), CB_GETDROPPEDWIDTH),
+            lineBox.right - lineBox.left);
   editor.SelectComboItem(ui::组合框_粒子, 14);
 
   ClickMenu(editor, 1);

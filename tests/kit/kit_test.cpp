@@ -408,6 +408,61 @@ TEST_F(KitTest, ComboItemsSelectionAndSelectedText) {
   EXPECT_EQ(rect.bottom - rect.top, 24);
 }
 
+// The closed box keeps its template width and may cut a title short; the opened list shows every
+// item whole, also once it scrolls, and widens as longer items come.
+TEST_F(KitTest, OpenedComboListIsWideEnoughForItsLongestItem) {
+  HWND combo = Handle(kCombo);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+  RECT closed{};
+  GetWindowRect(combo, &closed);
+  const LONG closedWidth = closed.right - closed.left;
+  const auto extent = [&](const std::wstring& text) {
+    HDC dc = GetDC(info.hwndList);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(info.hwndList, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(info.hwndList, dc);
+    return size.cx;
+  };
+  const struct {
+    const char* title;
+    int copies;
+    const wchar_t* longest;
+    bool widerThanBox;
+  } steps[] = {
+      {"保护", 1, L"保护", false},
+      {"一种神奇还见不到的颗粒(1.13移除)", 1, L"一种神奇还见不到的颗粒(1.13移除)", true},
+      {"锋利", 1, L"一种神奇还见不到的颗粒(1.13移除)", true},
+      {"抢夺", 40, L"一种神奇还见不到的颗粒(1.13移除)", true},
+      {"一种神奇还见不到的颗粒(1.13移除)WWWWWW", 1, L"一种神奇还见不到的颗粒(1.13移除)WWWWWW", true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.title);
+    for (int i = 0; i < step.copies; ++i) kit::ComboboxEx::AddItem(Ref(kCombo), step.title);
+    const LRESULT index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(step.longest));
+    ASSERT_GE(index, 0);
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(IsWindowVisible(info.hwndList));
+    RECT item{}, list{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&item));
+    GetWindowRect(info.hwndList, &list);
+    SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    // The item's row, beside the scroll bar when there is one, holds its text with a pixel of
+    // room either side.
+    EXPECT_GE(item.right - item.left, extent(step.longest) + 2);
+    EXPECT_GE(list.right - list.left, closedWidth);
+    EXPECT_EQ(list.right - list.left > closedWidth, step.widerThanBox);
+    RECT now{};
+    GetWindowRect(combo, &now);
+    EXPECT_EQ(now.right - now.left, closedWidth);
+  }
+}
+
 TEST_F(KitTest, RightClickOnAnItemPassesItsPositionAndBelowTheLastRaisesNothing) {
   RightClick(kList, 20, 5);
   EXPECT_TRUE(Recorded().rightClicks.empty()) << "an empty list raises nothing";
@@ -616,6 +671,30 @@ TEST_F(KitTest, SelectedMenuButtonIsDrawnDifferently) {
   Canvas again(160, 46);
   again.DrawItem(button, ODT_BUTTON, 0, 0, RECT{0, 0, 160, 46});
   EXPECT_EQ(plain.At(150, 4), again.At(150, 4));
+}
+
+// The caption's leading blanks indent it; the bold selected state must not widen them and push
+// the text to the right.
+TEST_F(KitTest, SelectedMenuCaptionStartsWhereThePlainOneDoes) {
+  HWND button = Handle(kMenuButton);
+  const auto firstInkedColumn = [&](bool selected) {
+    kit::SetIntProperty(Ref(kMenuButton), prop::SuperbuttonSelected, selected ? 1 : 0);
+    Canvas canvas(160, 46);
+    canvas.DrawItem(button, ODT_BUTTON, 0, 0, RECT{0, 0, 160, 46});
+    for (int x = 0; x < 160; ++x) {
+      for (int y = 0; y < 46; ++y) {
+        const COLORREF pixel = canvas.At(x, y);
+        if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) > 3 * 128) return x;
+      }
+    }
+    return -1;
+  };
+  const int plain = firstInkedColumn(false);
+  const int selected = firstInkedColumn(true);
+  // Twelve blanks come before the text.
+  EXPECT_GT(plain, 8 + 12 * 2);
+  EXPECT_EQ(selected, plain);
+  kit::SetIntProperty(Ref(kMenuButton), prop::SuperbuttonSelected, 0);
 }
 
 TEST_F(KitTest, IndicatorDrawsItsMarkerAtThumbPositionPixels) {
