@@ -208,6 +208,7 @@ TEST(AppearanceEndToEnd, FirstStartShowsDefaultGreenTextAndCreatesNoSettings) {
   OpenColourPage(editor);
   EXPECT_TRUE(ShowsText(editor.Control(ui::F_测试项), kDefaultColour));
   EXPECT_EQ(SliderPosition(editor.Control(ui::滑块条EX2)), std::int32_t(kDefaultColour));
+  ASSERT_TRUE(editor.WaitUntilPainted());
   EXPECT_FALSE(LooksGreen(editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY)));
   EXPECT_TRUE(editor.SaveScreenshot(L"appearance-first-start"));
   Stop(editor);
@@ -312,6 +313,8 @@ TEST(AppearanceEndToEnd, UnreadableChoiceKeepsTheStoredPicture) {
   ChooseBackground(editor, lockedPath);
   CloseHandle(lock);
   EXPECT_EQ(editor.ReadProgramFile(kBackgroundFile), picture);
+  // The page repaints once the dialog has gone: read the screen when it has.
+  ASSERT_TRUE(editor.WaitUntilPainted());
   EXPECT_TRUE(LooksGreen(editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY)));
 }
 
@@ -325,6 +328,7 @@ TEST(AppearanceEndToEnd, FileThatIsNoPictureIsCopiedAndTheWindowStaysUsable) {
   OpenColourPage(editor);
   ChooseBackground(editor, notePath);
   EXPECT_EQ(Text(editor.ReadProgramFile(kBackgroundFile)), note);
+  ASSERT_TRUE(editor.WaitUntilPainted());
   EXPECT_FALSE(LooksGreen(editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY)));
 
   // Still answering: the slider works as before.
