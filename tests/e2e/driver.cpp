@@ -330,7 +330,8 @@ bool Editor::Start(const StartOptions& options) {
                WaitForSingleObject(processInfo_.hProcess, 0) != WAIT_TIMEOUT;
       },
       15000);
-  // A click on a window still fading in from alpha 0 passes through it to whatever is below.
+  // A window still fading in may not take a click yet: at alpha 0 a layered window lets clicks
+  // through to whatever is below it.
   return window_ != nullptr && WaitUntil([&] { return CanBeSeen(); });
 }
 
