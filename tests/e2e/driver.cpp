@@ -148,6 +148,18 @@ std::wstring ItemText(HWND box, UINT lengthMessage, UINT textMessage, int index)
   return text;
 }
 
+// Whether a shown window has an update region its WM_PAINT has not yet cleared (the region is
+// kept by the system, so this reads across processes).
+bool WaitsForPaint(HWND window) {
+  return IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE);
+}
+
+BOOL CALLBACK CheckPaint(HWND window, LPARAM param) {
+  if (!WaitsForPaint(window)) return TRUE;
+  *reinterpret_cast<bool*>(param) = true;
+  return FALSE;
+}
+
 }  // namespace
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -167,7 +179,10 @@ void MouseAt(POINT point, DWORD downFlag, DWORD upFlag) {
     input.mi.dy = LONG(point.y * 65535LL / (height - 1));
     input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
   }
-  inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+  // Every event carries the point: a button event without one lands wherever the system's
+  // pointer is when it is handled, and under Wine a late pointer update from the X server (the
+  // warp of an earlier move) can put it back on the previous target.
+  for (INPUT& input : inputs) input.mi.dwFlags |= MOUSEEVENTF_MOVE;
   inputs[1].mi.dwFlags |= downFlag;
   inputs[2].mi.dwFlags |= upFlag;
   SendInput(downFlag ? 3 : 1, inputs, sizeof(INPUT));
@@ -353,7 +368,32 @@ bool Editor::Start(const StartOptions& options) {
                WaitForSingleObject(processInfo_.hProcess, 0) != WAIT_TIMEOUT;
       },
       15000);
-  return window_ != nullptr;
+  // A window still fading in may not take a click yet: at alpha 0 a layered window lets clicks
+  // through to whatever is below it.
+  return window_ != nullptr && WaitUntil([&] { return CanBeSeen(); });
+}
+
+bool Editor::CanBeSeen() const {
+  if (!window_ || !IsWindowVisible(window_) || IsIconic(window_)) return false;
+  if (!(GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_LAYERED)) return true;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  return GetLayeredWindowAttributes(window_, nullptr, &alpha, &flags) &&
+         (!(flags & LWA_ALPHA) || alpha == 255);
+}
+
+bool Editor::WaitUntilPainted(DWORD timeoutMs) const {
+  return WaitUntil(
+      [&] {
+        // The first answer: every message sent before is handled. The second comes after the
+        // UI thread last went back to its queue, where Wine hands what was drawn to the screen.
+        if (!CanBeSeen() || Send(window_, WM_NULL) != 0) return false;
+        if (WaitsForPaint(window_)) return false;
+        bool pending = false;
+        EnumChildWindows(window_, CheckPaint, LPARAM(&pending));
+        return !pending && Send(window_, WM_NULL) == 0;
+      },
+      timeoutMs);
 }
 
 HWND Editor::Control(kit::ControlRef control) const {
@@ -486,7 +526,7 @@ bool Editor::FolderExists(const std::wstring& relative) const {
 
 bool Editor::SaveScreenshot(const std::wstring& name) const {
   RECT box{};
-  if (!window_ || !GetWindowRect(window_, &box)) return false;
+  if (!WaitUntilPainted() || !GetWindowRect(window_, &box)) return false;
   const int width = box.right - box.left, height = box.bottom - box.top;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);

@@ -72,7 +72,8 @@ class Editor {
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 
-  // Copies VKTEditor.exe into a new program folder, starts it and waits for its main window.
+  // Copies VKTEditor.exe into a new program folder, starts it and waits until its main window
+  // can be seen (shown, its opening fade over), so that a click reaches it.
   bool Start(const StartOptions& options = {});
   const std::wstring& ProgramFolder() const { return folder_; }
   HWND Window() const { return window_; }
@@ -82,6 +83,12 @@ class Editor {
   // The control's window, found among the main window's descendants by its number.
   HWND Control(kit::ControlRef control) const;
   bool IsShown(kit::ControlRef control) const;  // visible, with every parent visible
+
+  // The main window is shown and fully opaque.
+  bool CanBeSeen() const;
+  // Waits until the screen shows what the editor last drew: its UI thread answers, and no shown
+  // window of the main window's tree waits for WM_PAINT. False after timeoutMs.
+  bool WaitUntilPainted(DWORD timeoutMs = 5000) const;
 
   // Brings the main window to the front; false when it is not there within timeoutMs.
   bool Foreground(DWORD timeoutMs = 1000) const;
@@ -110,7 +117,8 @@ class Editor {
   std::optional<std::vector<unsigned char>> ReadProgramFile(const std::wstring& relative) const;
   bool FolderExists(const std::wstring& relative) const;
 
-  // The window as the screen shows it, saved as a BMP file under the tests' output folder.
+  // The window as the screen shows it once painted, saved as a BMP file under the tests' output
+  // folder; false when it did not finish painting.
   bool SaveScreenshot(const std::wstring& name) const;
 
   bool WaitForExit(DWORD timeoutMs, DWORD& exitCode);

@@ -208,6 +208,7 @@ TEST(AppearanceEndToEnd, FirstStartShowsDefaultGreenTextAndCreatesNoSettings) {
   OpenColourPage(editor);
   EXPECT_TRUE(ShowsText(editor.Control(ui::F_测试项), kDefaultColour));
   EXPECT_EQ(SliderPosition(editor.Control(ui::滑块条EX2)), std::int32_t(kDefaultColour));
+  ASSERT_TRUE(editor.WaitUntilPainted());
   EXPECT_FALSE(LooksGreen(editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY)));
   EXPECT_TRUE(editor.SaveScreenshot(L"appearance-first-start"));
   Stop(editor);
@@ -342,6 +343,8 @@ TEST(AppearanceEndToEnd, UnreadableChoiceKeepsTheStoredPicture) {
   ChooseBackground(editor, lockedPath);
   CloseHandle(lock);
   EXPECT_EQ(editor.ReadProgramFile(kBackgroundFile), picture);
+  // The page repaints once the dialog has gone: read the screen when it has.
+  ASSERT_TRUE(editor.WaitUntilPainted());
   EXPECT_TRUE(LooksGreen(editor.PixelAt(ui::分组框EX7, kBackdropX, kBackdropY)));
 }
 

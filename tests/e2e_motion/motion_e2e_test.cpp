@@ -127,8 +127,12 @@ TEST(IndicatorSlide, MarkerEndsBesideTheButtonOfThePageShown) {
 TEST(IndicatorSlide, SecondClickDuringASwitchLeavesTheMarkerOnTheFirstTarget) {
   Editor editor;
   ASSERT_TRUE(editor.Start());
+  ASSERT_EQ(editor.ComboCount(ui::组合框_粒子), 0);
   ClickPage(editor, 2);
   ClickPage(editor, 3);
+  // Only the particle page's handler fills the particle kinds: the second click reached it.
+  ASSERT_TRUE(e2e::WaitUntil([&] { return editor.ComboCount(ui::组合框_粒子) == 45; }))
+      << "the second click's handler did not run";
   ASSERT_TRUE(e2e::WaitUntil([&] { return ShownPage(editor) == 2; }));
   EXPECT_EQ(SettledMarker(editor), 46);
   EXPECT_EQ(ShownPage(editor), 2);
