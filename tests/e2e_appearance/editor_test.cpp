@@ -95,6 +95,18 @@ void OpenColourPage(Editor& editor) {
   editor.MoveMouseAway();
 }
 
+// A click on the colour slider of the shown colour page: the slider leaves the default, and
+// its new value, given back in colour, is what color.ini holds.
+void MoveSliderAndCheckStoredColour(Editor& editor, std::int32_t& colour) {
+  editor.Click(ui::滑块条EX2);
+  HWND slider = editor.Control(ui::滑块条EX2);
+  ASSERT_TRUE(WaitUntil([&] { return SliderPosition(slider) != std::int32_t(kDefaultColour); }));
+  ASSERT_TRUE(Settled(editor.Window()));
+  colour = SliderPosition(slider);
+  EXPECT_EQ(Text(editor.ReadProgramFile(kColourFile)),
+            "[color]\r\nfont=" + std::to_string(colour) + "\r\n");
+}
+
 // The editor's open-file dialog (there is no other dialog of that process while it is up).
 HWND FindFileDialog(DWORD processId) {
   struct Search {
@@ -220,13 +232,8 @@ TEST(AppearanceEndToEnd, SliderColoursTheTextAndTheColourSurvivesARestart) {
   Editor editor;
   ASSERT_TRUE(editor.Start());
   OpenColourPage(editor);
-  editor.Click(ui::滑块条EX2);
-  HWND slider = editor.Control(ui::滑块条EX2);
-  ASSERT_TRUE(WaitUntil([&] { return SliderPosition(slider) != std::int32_t(kDefaultColour); }));
-  ASSERT_TRUE(Settled(editor.Window()));
-  const std::int32_t colour = SliderPosition(slider);
-  EXPECT_EQ(Text(editor.ReadProgramFile(kColourFile)),
-            "[color]\r\nfont=" + std::to_string(colour) + "\r\n");
+  std::int32_t colour = 0;
+  ASSERT_NO_FATAL_FAILURE(MoveSliderAndCheckStoredColour(editor, colour));
   editor.MoveMouseAway();
   EXPECT_TRUE(ShowsText(editor.Control(ui::F_测试项), COLORREF(colour)));
   EXPECT_TRUE(editor.SaveScreenshot(L"appearance-coloured-text"));
@@ -303,13 +310,8 @@ TEST(AppearanceEndToEnd, SettingsSurviveARestartInAProgramFolderGbkCannotName) {
   ASSERT_TRUE(pictures::WriteFile(picturePath, picture));
 
   OpenColourPage(editor);
-  editor.Click(ui::滑块条EX2);
-  HWND slider = editor.Control(ui::滑块条EX2);
-  ASSERT_TRUE(WaitUntil([&] { return SliderPosition(slider) != std::int32_t(kDefaultColour); }));
-  ASSERT_TRUE(Settled(editor.Window()));
-  const std::int32_t colour = SliderPosition(slider);
-  EXPECT_EQ(Text(editor.ReadProgramFile(kColourFile)),
-            "[color]\r\nfont=" + std::to_string(colour) + "\r\n");
+  std::int32_t colour = 0;
+  ASSERT_NO_FATAL_FAILURE(MoveSliderAndCheckStoredColour(editor, colour));
   ChooseBackground(editor, picturePath);
   EXPECT_EQ(editor.ReadProgramFile(kBackgroundFile), picture);
 

@@ -41,32 +41,12 @@ int ScreenMarker(const Editor& editor) {
   HWND bar = editor.Control(ui::滑块条EX1);
   RECT box{};
   if (!bar || !GetWindowRect(bar, &box) || box.bottom - box.top != kBarHeight) return kNone;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = 1;
-  info.bmiHeader.biHeight = -kBarHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP column = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, column);
-  const bool copied =
-      BitBlt(memory, 0, 0, 1, kBarHeight, screen, (box.left + box.right) / 2, box.top, SRCCOPY);
-  GdiFlush();
-  std::vector<DWORD> rows;
-  if (copied && bits) {
-    const auto* pixels = static_cast<const DWORD*>(bits);
-    rows.assign(pixels, pixels + kBarHeight);
-  }
-  SelectObject(memory, old);
-  DeleteObject(column);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  if (rows.empty()) return kNone;
+  const int x = (box.left + box.right) / 2;
+  const e2e::ScreenPixels shot = e2e::CaptureScreen({x, box.top, x + 1, box.bottom});
+  if (shot.pixels.size() != std::size_t(kBarHeight)) return kNone;
+  const std::vector<std::uint32_t>& rows = shot.pixels;
 
-  const DWORD track = rows[0] == rows[kBarHeight - 1] ? rows[0] : rows[kBarHeight / 2];
+  const std::uint32_t track = rows[0] == rows[kBarHeight - 1] ? rows[0] : rows[kBarHeight / 2];
   int first = -1, last = -1;
   for (int y = 0; y < kBarHeight; ++y) {
     if (rows[y] == track) continue;
