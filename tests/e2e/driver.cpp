@@ -2,6 +2,7 @@
 #include "tests/e2e/driver.h"
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -341,15 +342,20 @@ Editor::~Editor() {
 }
 
 bool Editor::Start(const StartOptions& options) {
+  // Says which step failed and why, so that a start that fails shows its cause in the test's log.
+  const auto failed = [](const char* step) {
+    std::fprintf(stderr, "editor start: %s failed, error %lu\n", step, GetLastError());
+    return false;
+  };
   const std::wstring temp = TempFolder();
   folder_ = temp + L"\\" + (options.folderName.empty() ? UniqueName() : options.folderName);
   std::error_code error;
   std::filesystem::remove_all(std::filesystem::path(folder_), error);
-  if (!CreateDirectoryW(folder_.c_str(), nullptr)) return false;
+  if (!CreateDirectoryW(folder_.c_str(), nullptr)) return failed("making the program folder");
   const std::wstring exe = folder_ + L"\\VKTEditor.exe";
   const std::wstring program =
       options.program.empty() ? WindowsPath(VKT_EDITOR_EXE) : options.program;
-  if (!CopyFileW(program.c_str(), exe.c_str(), FALSE)) return false;
+  if (!CopyFileW(program.c_str(), exe.c_str(), FALSE)) return failed("copying the program");
 
   const std::wstring directory =
       options.currentDirectory.empty() ? temp : options.currentDirectory;
@@ -358,7 +364,7 @@ bool Editor::Start(const StartOptions& options) {
   startup.cb = sizeof startup;
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       directory.c_str(), &startup, &processInfo_))
-    return false;
+    return failed("starting the program");
   debug_.Follow(processInfo_.dwProcessId);
   WaitForInputIdle(processInfo_.hProcess, 15000);
   WaitUntil(
@@ -368,9 +374,18 @@ bool Editor::Start(const StartOptions& options) {
                WaitForSingleObject(processInfo_.hProcess, 0) != WAIT_TIMEOUT;
       },
       15000);
+  if (window_ == nullptr) {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(processInfo_.hProcess, &code);
+    std::fprintf(stderr, "editor start: no main window; the process %s (exit code %lu)\n",
+                 code == STILL_ACTIVE ? "still runs" : "ended", code);
+    return false;
+  }
   // A window still fading in may not take a click yet: at alpha 0 a layered window lets clicks
   // through to whatever is below it.
-  return window_ != nullptr && WaitUntil([&] { return CanBeSeen(); });
+  if (WaitUntil([&] { return CanBeSeen(); })) return true;
+  std::fprintf(stderr, "editor start: the main window did not become visible\n");
+  return false;
 }
 
 bool Editor::CanBeSeen() const {
