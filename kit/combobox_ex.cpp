@@ -103,13 +103,15 @@ class ComboboxExControl : public Control {
   // The closed box keeps its template width and cuts a long title with an ellipsis, but the
   // opened list shows every item whole, or two long labels could look alike there.
   void WidenDropDownFor(const std::wstring& text) {
-    HDC dc = GetDC(hwnd_);
+    // Measured on one memory device context of the screen's kind, kept for the process: a
+    // window's own context costs the window server a round trip per item, and the vocabularies
+    // are added item by item at start.
+    static const HDC dc = CreateCompatibleDC(nullptr);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
     HGDIOBJ old = SelectObject(dc, font != nullptr ? font : skin::GetFont(skin::Font::Normal));
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     SelectObject(dc, old);
-    ReleaseDC(hwnd_, dc);
     // The list indents its text a little on both sides, has a frame, and has room for its
     // scroll bar, which it shows once it holds more items than it can show at once.
     const int needed = extent.cx + 2 * skin::Px(kItemMargin) +
