@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kit/internal.h"
+#include "runtime/system_library.h"
 #include "runtime/wide.h"
 
 #include <commdlg.h>
@@ -11,18 +12,12 @@ namespace kit {
 namespace detail {
 namespace {
 
-// The dialog library, and the shell it brings with it, are loaded when a dialog is first opened:
-// linked to the program they would lengthen every start. From the system folder only, so that a
-// file of that name beside the program is never loaded.
+// The dialog library, and the shell it brings with it, are loaded when a dialog is first opened.
 using OpenFileFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
 
 OpenFileFunction OpenFileDialog() {
-  static const OpenFileFunction function = [] {
-    HMODULE library = LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (library == nullptr) return OpenFileFunction{};
-    return reinterpret_cast<OpenFileFunction>(
-        reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")));
-  }();
+  static const OpenFileFunction function =
+      LoadSystemFunction<OpenFileFunction>(L"comdlg32.dll", "GetOpenFileNameW");
   return function;
 }
 

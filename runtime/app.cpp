@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/files.h"
+#include "runtime/system_library.h"
 #include "runtime/wide.h"
 
 namespace {
@@ -86,17 +87,9 @@ void DelayWithEvents(int milliseconds) {
   }
 }
 
-// The shell is loaded when a link is first opened: linked to the program it would lengthen every
-// start. From the system folder only, so that a file of that name beside the program is never
-// loaded.
 void OpenWebAddress(const AnsiText& address) {
   using OpenFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-  static const OpenFunction open = [] {
-    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (shell == nullptr) return OpenFunction{};
-    return reinterpret_cast<OpenFunction>(
-        reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")));
-  }();
+  static const OpenFunction open = LoadSystemFunction<OpenFunction>(L"shell32.dll", "ShellExecuteW");
   if (open == nullptr) return;
   open(nullptr, L"open", ToWide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
