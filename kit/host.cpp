@@ -23,27 +23,6 @@ std::unordered_map<HWND, Host*>& Hosts() {
   return hosts;
 }
 
-// Blends colour over a 32-bit top-down DIB at the given opacity (0..255).
-void BlendRect(std::uint32_t* bits, int width, int height, RECT rect, COLORREF colour,
-               int alpha) {
-  rect.left = std::max<LONG>(rect.left, 0);
-  rect.top = std::max<LONG>(rect.top, 0);
-  rect.right = std::min<LONG>(rect.right, width);
-  rect.bottom = std::min<LONG>(rect.bottom, height);
-  const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
-  for (LONG y = rect.top; y < rect.bottom; ++y) {
-    std::uint32_t* row = bits + static_cast<std::size_t>(y) * width;
-    for (LONG x = rect.left; x < rect.right; ++x) {
-      std::uint32_t p = row[x];
-      int pb = p & 0xFF, pg = (p >> 8) & 0xFF, pr = (p >> 16) & 0xFF;
-      pb += (b - pb) * alpha / 255;
-      pg += (g - pg) * alpha / 255;
-      pr += (r - pr) * alpha / 255;
-      row[x] = static_cast<std::uint32_t>((pr << 16) | (pg << 8) | pb);
-    }
-  }
-}
-
 LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (Control* control = ControlFromHwnd(hwnd)) {
@@ -152,8 +131,6 @@ void Control::Raise(std::int32_t arg) const {
 
 Host::~Host() {
   for (const auto& control : controls_) Controls().erase(control->hwnd());
-  if (backdropBrush_ != nullptr) DeleteObject(backdropBrush_);
-  if (backdrop_ != nullptr) DeleteObject(backdrop_);
   if (picture_ != nullptr) DeleteObject(picture_);
 }
 
@@ -179,75 +156,27 @@ void Host::SetPicture(HBITMAP picture, int width, int height) {
   }
 }
 
-void Host::RebuildBackdrop() {
-  if (hwnd_ == nullptr) return;
-  RECT client;
+BackdropPlan Host::Plan() const {
+  BackdropPlan plan;
+  RECT client{};
   GetClientRect(hwnd_, &client);
-  const int width = std::max<LONG>(client.right, 1), height = std::max<LONG>(client.bottom, 1);
-
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* raw = nullptr;
-  HBITMAP backdrop = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &raw, nullptr, 0);
-  if (backdrop == nullptr) return;
-  auto* bits = static_cast<std::uint32_t*>(raw);
-
-  for (int y = 0; y < height; ++y) {
-    const int t = height > 1 ? y * 255 / (height - 1) : 0;
-    auto mix = [t](int a, int b) { return a + (b - a) * t / 255; };
-    const std::uint32_t pixel = static_cast<std::uint32_t>(
-        (mix(GetRValue(skin::kSurfaceTop), GetRValue(skin::kSurfaceBottom)) << 16) |
-        (mix(GetGValue(skin::kSurfaceTop), GetGValue(skin::kSurfaceBottom)) << 8) |
-        mix(GetBValue(skin::kSurfaceTop), GetBValue(skin::kSurfaceBottom)));
-    std::fill_n(bits + static_cast<std::size_t>(y) * width, width, pixel);
-  }
-
-  HDC screen = GetDC(nullptr);
-  HDC target = CreateCompatibleDC(screen);
-  HGDIOBJ oldTarget = SelectObject(target, backdrop);
-  if (picture_ != nullptr && pictureWidth_ > 0 && pictureHeight_ > 0) {
-    // Cover the whole window, keeping the picture's proportions and cropping the overflow.
-    HDC source = CreateCompatibleDC(screen);
-    HGDIOBJ oldSource = SelectObject(source, picture_);
-    const double scale = std::max(static_cast<double>(width) / pictureWidth_,
-                                  static_cast<double>(height) / pictureHeight_);
-    const int drawnWidth = static_cast<int>(pictureWidth_ * scale + 0.5);
-    const int drawnHeight = static_cast<int>(pictureHeight_ * scale + 0.5);
-    SetStretchBltMode(target, HALFTONE);
-    SetBrushOrgEx(target, 0, 0, nullptr);
-    StretchBlt(target, (width - drawnWidth) / 2, (height - drawnHeight) / 2, drawnWidth,
-               drawnHeight, source, 0, 0, pictureWidth_, pictureHeight_, SRCCOPY);
-    SelectObject(source, oldSource);
-    DeleteDC(source);
-    GdiFlush();
-    // A veil keeps every text readable whatever the picture.
-    BlendRect(bits, width, height, RECT{0, 0, width, height}, skin::kSurfaceBottom, 110);
-  }
-  GdiFlush();
+  plan.width = std::max<LONG>(client.right, 1);
+  plan.height = std::max<LONG>(client.bottom, 1);
+  plan.picture = picture_;
+  plan.pictureWidth = pictureWidth_;
+  plan.pictureHeight = pictureHeight_;
   // Side panels: group boxes placed directly on the window.
-  for (const auto& control : controls_) {
-    const ControlDef& def = control->def();
+  for (std::size_t i = 1; i < tmpl_.count; ++i) {
+    const ControlDef& def = tmpl_.controls[i];
     if (def.kind != Kind::MinutesboxEx || def.parent != number_) continue;
-    RECT panel{skin::Px(def.x), skin::Px(def.y), skin::Px(def.x + def.width),
-               skin::Px(def.y + def.height)};
-    BlendRect(bits, width, height, panel, skin::kPanel, 225);
-    BlendRect(bits, width, height, RECT{panel.right - 1, panel.top, panel.right, panel.bottom},
-              skin::kPanelEdge, 255);
+    plan.panels.push_back(RECT{skin::Px(def.x), skin::Px(def.y), skin::Px(def.x + def.width),
+                               skin::Px(def.y + def.height)});
   }
-  SelectObject(target, oldTarget);
-  DeleteDC(target);
-  ReleaseDC(nullptr, screen);
+  return plan;
+}
 
-  HBRUSH brush = CreatePatternBrush(backdrop);
-  if (backdropBrush_ != nullptr) DeleteObject(backdropBrush_);
-  if (backdrop_ != nullptr) DeleteObject(backdrop_);
-  backdrop_ = backdrop;
-  backdropBrush_ = brush;
+void Host::RebuildBackdrop() {
+  if (hwnd_ != nullptr) backdrop_.Compose(Plan());
 }
 
 void Host::PaintBackdrop(HWND child, HDC dc, const RECT& rect) {
@@ -257,24 +186,19 @@ void Host::PaintBackdrop(HWND child, HDC dc, const RECT& rect) {
 }
 
 void Host::PaintBackdropAt(HDC dc, const RECT& rect, POINT origin) {
-  if (backdrop_ == nullptr) {
-    skin::FillSolid(dc, rect, skin::kSurfaceBottom);
-    return;
-  }
-  HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(source, backdrop_);
-  BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source,
-         origin.x + rect.left, origin.y + rect.top, SRCCOPY);
-  SelectObject(source, old);
-  DeleteDC(source);
+  backdrop_.Paint(dc, rect, origin);
 }
 
 HBRUSH Host::BackdropBrush(HWND child, HDC dc) {
-  if (backdropBrush_ == nullptr) return skin::SolidBrush(skin::kSurfaceBottom);
+  RECT area{};
+  GetWindowRect(child, &area);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&area), 2);
   POINT origin{0, 0};
   MapWindowPoints(child, hwnd_, &origin, 1);
-  SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
-  return backdropBrush_;
+  const Backdrop::Brush brush = backdrop_.BrushFor(area);
+  if (brush.brush == nullptr) return skin::SolidBrush(skin::kSurfaceBottom);
+  SetBrushOrgEx(dc, brush.anchor.x - origin.x, brush.anchor.y - origin.y, nullptr);
+  return brush.brush;
 }
 
 bool HandleContainerMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/backdrop.h"
 #include "kit/kit.h"
 #include "kit/skin.h"
 
@@ -150,6 +151,9 @@ class Host {
   ULONGLONG fadeStart = 0;
 
  private:
+  // What the backdrop is made of now: the window's size, its picture and its side panels.
+  BackdropPlan Plan() const;
+
   std::uint32_t number_;
   WindowTemplate tmpl_;
   HWND hwnd_ = nullptr;
@@ -158,8 +162,7 @@ class Host {
   std::unordered_map<std::uint32_t, Control*> byNumber_;
   HBITMAP picture_ = nullptr;
   int pictureWidth_ = 0, pictureHeight_ = 0;
-  HBITMAP backdrop_ = nullptr;
-  HBRUSH backdropBrush_ = nullptr;
+  Backdrop backdrop_;
 };
 
 Host* HostFromHwnd(HWND topLevel);
