@@ -1,11 +1,14 @@
 // The floor of the start-up benchmark: a program that only makes the editor's window and its
 // child windows, one per template row, of the same standard classes, sizes and parents, with one
 // font and no painting of its own; whatever Wine spends on that, the editor cannot avoid.
+// Started with "-glow", it also gives its window the editor's glow, which the editor must show
+// with its window: the floor of what the editor cannot avoid, the glow included.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <unordered_map>
 
+#include "effects/window_shadow.h"
 #include "resources/main_window.h"
 
 namespace {
@@ -35,8 +38,8 @@ Made ClassFor(const kit::ControlDef& row) {
     case kit::Kind::RadiobuttonsEx: return {L"Button", BS_AUTORADIOBUTTON | WS_VISIBLE};
     case kit::Kind::SliderbarEx: return {TRACKBAR_CLASSW, TBS_HORZ | WS_TABSTOP | WS_VISIBLE};
     case kit::Kind::EditboxEx:
-      return {L"Edit", (multiline ? ES_MULTILINE | WS_VSCROLL : ES_AUTOHSCROLL) | WS_BORDER |
-                           WS_TABSTOP | WS_VISIBLE};
+      return {L"Edit", static_cast<DWORD>((multiline ? ES_MULTILINE | WS_VSCROLL : ES_AUTOHSCROLL) |
+                                          WS_BORDER | WS_TABSTOP | WS_VISIBLE)};
     case kit::Kind::ComboboxEx:
       return {L"ComboBox", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE};
     case kit::Kind::ListboxEx:
@@ -54,7 +57,9 @@ Made ClassFor(const kit::ControlDef& row) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show) {
+  const bool glow = arguments != nullptr && wcsstr(arguments, L"-glow") != nullptr;
+  if (glow) ShadowModuleInit();
   INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&common);
   WNDCLASSW windowClass{};
@@ -101,6 +106,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     made[row.number] = child;
   }
+  // The editor's colour and size, attached while the window is hidden, as the editor does.
+  if (glow) SetWindowShadow(window, 0x000080FF, 5);
   ShowWindow(window, show);
   UpdateWindow(window);
   MSG message;

@@ -1,7 +1,8 @@
 // Start-up time of the editor against Wine's own notepad, a minimal window program and the floor
 // (a program that only makes the editor's windows): process start to the main window shown and
 // idle. Goal: the editor at most 1.2 times notepad; where making the same standard windows
-// already costs more than that, at most 1.2 times the floor.
+// already costs more than that, at most 1.2 times the floor. The floor is also measured with the
+// editor's glow added, to show what the glow alone costs.
 #include <windows.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ constexpr double kGoal = 1.2;
 struct Program {
   std::string name;
   std::wstring exe;
+  std::wstring arguments;     // after the program's name on its command line
   bool copied;                // started from a copy in a fresh folder, as a user's download is
   const wchar_t* windowClass; // what its main window is found by: class, or else the title
   std::vector<double> times;
@@ -40,7 +42,7 @@ double StartOnce(const Program& program, const std::wstring& folder) {
     exe = folder + L"\\program.exe";
     CopyFileW(program.exe.c_str(), exe.c_str(), FALSE);
   }
-  std::wstring commandLine = L"\"" + exe + L"\"";
+  std::wstring commandLine = L"\"" + exe + L"\"" + program.arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -92,13 +94,14 @@ int main(int argc, char** argv) {
   wchar_t system[MAX_PATH + 1] = {};
   GetSystemDirectoryW(system, MAX_PATH + 1);
   std::vector<Program> programs = {
-      {"minimal", e2e::WindowsPath(VKT_MINIMAL_EXE), true, nullptr, {}},
-      {"notepad", std::wstring(system) + L"\\notepad.exe", false, L"Notepad", {}},
-      {"floor", e2e::WindowsPath(VKT_FLOOR_EXE), true, nullptr, {}},
-      {"editor", e2e::WindowsPath(VKT_EDITOR_EXE), true, nullptr, {}},
+      {"minimal", e2e::WindowsPath(VKT_MINIMAL_EXE), L"", true, nullptr, {}},
+      {"notepad", std::wstring(system) + L"\\notepad.exe", L"", false, L"Notepad", {}},
+      {"floor", e2e::WindowsPath(VKT_FLOOR_EXE), L"", true, nullptr, {}},
+      {"editor", e2e::WindowsPath(VKT_EDITOR_EXE), L"", true, nullptr, {}},
+      {"floor+glow", e2e::WindowsPath(VKT_FLOOR_EXE), L" -glow", true, nullptr, {}},
   };
   for (int i = 2; i < argc; ++i) {
-    programs.push_back({argv[i], e2e::WindowsPath(argv[i]), true, nullptr, {}});
+    programs.push_back({argv[i], e2e::WindowsPath(argv[i]), L"", true, nullptr, {}});
   }
   // Interleaved, so that a slow moment of the machine hits all alike; run 0 warms up each.
   for (int i = 0; i <= runs; ++i) {
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
     std::printf(" %s %.1f ms", program.name.c_str(), Median(program.times));
   }
   std::printf("\n");
-  for (std::size_t i = 4; i < programs.size(); ++i) {
+  for (std::size_t i = 5; i < programs.size(); ++i) {
     const double other = Median(programs[i].times);
     std::printf("%s: /notepad %.2f, /minimal %.2f, /floor %.2f\n", programs[i].name.c_str(),
                 other / Median(programs[1].times), other / Median(programs[0].times),
@@ -125,8 +128,11 @@ int main(int argc, char** argv) {
   }
   const double minimal = Median(programs[0].times), notepad = Median(programs[1].times);
   const double floor = Median(programs[2].times), editor = Median(programs[3].times);
+  const double glowFloor = Median(programs[4].times);
   std::printf("editor/notepad %.2f, editor/minimal %.2f, editor/floor %.2f, floor/notepad %.2f\n",
               editor / notepad, editor / minimal, editor / floor, floor / notepad);
+  std::printf("the glow alone: %.1f ms; editor/(floor+glow) %.2f\n", glowFloor - floor,
+              editor / glowFloor);
   if (editor / notepad <= kGoal) {
     std::printf("goal editor <= %.1f x notepad: met\n", kGoal);
     return 0;
@@ -138,5 +144,8 @@ int main(int argc, char** argv) {
   }
   std::printf("goal editor <= %.1f x notepad (or x floor where the floor exceeds it): NOT met\n",
               kGoal);
+  // The glow is drawn when the window is first shown, so it is part of every start.
+  std::printf("with the glow in the floor as well: editor <= %.1f x (floor+glow): %s\n", kGoal,
+              editor / glowFloor <= kGoal ? "met" : "NOT met");
   return 1;
 }
