@@ -34,7 +34,10 @@ void BlendRect(std::uint32_t* bits, int width, int height, RECT rect, COLORREF c
     }
   }
 }
+
 std::uint32_t GradientPixel(int y, int height) {
+  // A control may reach past the window's edge; what lies outside takes the nearest row.
+  y = std::clamp(y, 0, std::max(height - 1, 0));
   const int t = height > 1 ? y * 255 / (height - 1) : 0;
   auto mix = [t](int a, int b) { return a + (b - a) * t / 255; };
   return static_cast<std::uint32_t>(
@@ -44,7 +47,9 @@ std::uint32_t GradientPixel(int y, int height) {
 }
 
 // The part of a panel that holds its tint; its right-most column is its edge.
-RECT Inside(const RECT& panel) { return RECT{panel.left, panel.top, panel.right - 1, panel.bottom}; }
+RECT Inside(const RECT& panel) {
+  return RECT{panel.left, panel.top, panel.right - 1, panel.bottom};
+}
 
 bool Overlap(const RECT& a, const RECT& b) {
   RECT common;

@@ -30,7 +30,6 @@ class Backdrop {
 
   // Replaces what was composed; false, keeping the old, when no bitmap could be made.
   bool Compose(const BackdropPlan& plan);
-  bool empty() const { return whole_.bitmap == nullptr && strip_.bitmap == nullptr; }
   // Fills rect of dc, whose point (0,0) lies at origin of the window's client area.
   void Paint(HDC dc, const RECT& rect, POINT origin);
   // A brush painting the backdrop under area (client coordinates of the window): its pattern

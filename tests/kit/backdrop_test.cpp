@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -62,11 +63,12 @@ BackdropPlan PanelPlan() {
   return plan;
 }
 
-// Counts the pixels of piece (showing the window's area at origin) that differ from whole.
+// Counts the pixels of piece (showing area of the window) that differ from whole, within the
+// window.
 int Differences(const Canvas& whole, const Canvas& piece, const RECT& area) {
   int differ = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
+  for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, kHeight); ++y) {
+    for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, kWidth); ++x) {
       if (piece.At(x - area.left, y - area.top) != whole.At(x, y)) ++differ;
     }
   }
@@ -99,9 +101,11 @@ TEST_F(BackdropTest, WholeWindowShowsTheGradientAndThePanelWithItsEdge) {
   }
 }
 
-// Places of containers and controls: inside the panel, on its edge, across it, beside it.
+// Places of containers and controls: inside the panel, on its edge, across it, beside it, and
+// across it reaching past the window's bottom.
 const RECT kAreas[] = {
-    {10, 30, 60, 70}, {0, 96, 80, 142}, {70, 20, 130, 90}, {79, 0, 81, 200}, {150, 120, 290, 199},
+    {10, 30, 60, 70},     {0, 96, 80, 142},     {70, 20, 130, 90},
+    {79, 0, 81, 200},     {150, 120, 290, 199}, {60, 180, 100, 230},
 };
 
 TEST_F(BackdropTest, PaintingAnyPartShowsThatPartOfTheWhole) {
