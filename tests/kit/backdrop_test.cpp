@@ -4,56 +4,19 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 #include "kit/backdrop.h"
 #include "kit/skin.h"
+#include "tests/kit/canvas.h"
 
 namespace {
 
 using kit::detail::Backdrop;
 using kit::detail::BackdropPlan;
+using kittest::Canvas;
 
 constexpr int kWidth = 300, kHeight = 200;
 const RECT kPanel{0, 0, 80, 200};
-
-// A 32-bit top-down bitmap selected into a memory DC.
-class Canvas {
- public:
-  Canvas(int width, int height) : width_(width) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* raw = nullptr;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &raw, nullptr, 0);
-    bits_ = static_cast<const std::uint32_t*>(raw);
-    old_ = SelectObject(dc_, bitmap_);
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF At(int x, int y) const {
-    GdiFlush();
-    const std::uint32_t p = bits_[static_cast<std::size_t>(y) * width_ + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-
- private:
-  int width_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-  const std::uint32_t* bits_ = nullptr;
-};
 
 BackdropPlan PanelPlan() {
   BackdropPlan plan;
