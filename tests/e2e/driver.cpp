@@ -114,20 +114,18 @@ std::wstring UniqueName() {
          L"-" + std::to_wstring(GetTickCount64());
 }
 
-bool WriteBmp(const std::wstring& path, HDC dc, HBITMAP bitmap, int width, int height) {
+// Writes the pixels as a 32-bit top-down BMP file.
+bool WriteBmp(const std::wstring& path, const ScreenPixels& shot) {
+  const LONG width = shot.area.right - shot.area.left, height = shot.area.bottom - shot.area.top;
+  if (shot.pixels.empty()) return false;
   BITMAPINFOHEADER info{};
   info.biSize = sizeof info;
   info.biWidth = width;
-  info.biHeight = height;
+  info.biHeight = -height;
   info.biPlanes = 1;
-  info.biBitCount = 24;
+  info.biBitCount = 32;
   info.biCompression = BI_RGB;
-  const DWORD stride = DWORD((width * 3 + 3) & ~3);
-  info.biSizeImage = stride * DWORD(height);
-  std::vector<unsigned char> pixels(info.biSizeImage);
-  if (!GetDIBits(dc, bitmap, 0, UINT(height), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
-                 DIB_RGB_COLORS))
-    return false;
+  info.biSizeImage = DWORD(shot.pixels.size() * sizeof(std::uint32_t));
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;
   file.bfOffBits = sizeof file + sizeof info;
@@ -135,7 +133,7 @@ bool WriteBmp(const std::wstring& path, HDC dc, HBITMAP bitmap, int width, int h
   std::ofstream out(std::filesystem::path(path), std::ios::binary);
   out.write(reinterpret_cast<const char*>(&file), sizeof file);
   out.write(reinterpret_cast<const char*>(&info), sizeof info);
-  out.write(reinterpret_cast<const char*>(pixels.data()), std::streamsize(pixels.size()));
+  out.write(reinterpret_cast<const char*>(shot.pixels.data()), std::streamsize(info.biSizeImage));
   return bool(out);
 }
 
@@ -542,20 +540,7 @@ bool Editor::FolderExists(const std::wstring& relative) const {
 bool Editor::SaveScreenshot(const std::wstring& name) const {
   RECT box{};
   if (!WaitUntilPainted() || !GetWindowRect(window_, &box)) return false;
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  const bool copied =
-      BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY | CAPTUREBLT);
-  SelectObject(memory, old);
-  const bool saved =
-      copied && WriteBmp(OutputFolder() + L"\\" + name + L".bmp", memory, bitmap, width, height);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return saved;
+  return WriteBmp(OutputFolder() + L"\\" + name + L".bmp", CaptureScreen(box));
 }
 
 bool Editor::WaitForExit(DWORD timeoutMs, DWORD& exitCode) {
