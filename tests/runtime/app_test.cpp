@@ -186,12 +186,7 @@ TEST_F(AppTest, OpenWebAddressOpensThroughTheShell) {
   const std::wstring mark = folder.Path() + L"\\opened.txt";
   const std::wstring script = folder.Path() + L"\\open.bat";
   const std::string body = "@echo opened> \"" + FromWide(mark) + "\"\r\n";
-  HANDLE file = CreateFileW(script.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  WriteFile(file, body.data(), static_cast<DWORD>(body.size()), &written, nullptr);
-  CloseHandle(file);
-  ASSERT_EQ(written, body.size());
+  ASSERT_TRUE(WriteFileBytes(script, ByteArray(body.begin(), body.end())));
 
   OpenWebAddress(FromWide(script));
   const ULONGLONG deadline = GetTickCount64() + 20000;
