@@ -36,23 +36,24 @@ RECT ScreenRect(const Editor& editor, kit::ControlRef control) {
   return rect;
 }
 
-// Light text on the dark skin.
-bool Inked(std::uint32_t pixel) {
-  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-  return r + g + b > 3 * 128;
+// The sum of a pixel's red, green and blue.
+int Brightness(std::uint32_t pixel) {
+  return static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF));
 }
+
+// Light text on the dark skin.
+bool Inked(std::uint32_t pixel) { return Brightness(pixel) > 3 * 128; }
 
 // Points of the page's labels where its own rest picture is clearly inked and the other page's
 // is clearly plain.
 std::vector<POINT> OwnInk(const Editor& editor, const Page& page, const ScreenPixels& own,
                           const ScreenPixels& other) {
-  const auto sum = [](std::uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF); };
   std::vector<POINT> points;
   for (kit::ControlRef label : page.labels) {
     const RECT rect = ScreenRect(editor, label);
     for (LONG y = rect.top; y < rect.bottom; ++y)
       for (LONG x = rect.left; x < rect.right; ++x)
-        if (sum(own.At({x, y})) > 3 * 170 && sum(other.At({x, y})) < 3 * 90)
+        if (Brightness(own.At({x, y})) > 3 * 170 && Brightness(other.At({x, y})) < 3 * 90)
           points.push_back({x, y});
   }
   return points;
