@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct Input {
   const wchar_t* text;
 };
 
-void Fill(Editor& editor, std::initializer_list<Input> inputs) {
+template <typename Inputs>
+void Fill(Editor& editor, const Inputs& inputs) {
   for (const Input& input : inputs) editor.SetText(input.box, input.text);
 }
 
@@ -60,19 +62,15 @@ void GenerateAll(const std::wstring& folderName, Generated& out) {
   ASSERT_TRUE(editor.Start({folderName, L""}));
   struct Page {
     int page;
-    const Input* begin;
-    const Input* end;
+    std::span<const Input> inputs;
     kit::ControlRef button;
   };
-  const Page pageList[] = {
-      {ui::ItemEditorPage, std::begin(kItemInputs), std::end(kItemInputs), ui::物品编辑生成},
-      {ui::SkillEditorPage, std::begin(kSkillInputs), std::end(kSkillInputs), ui::技能编辑生成},
-      {ui::ParticleEditorPage, std::begin(kParticleInputs), std::end(kParticleInputs),
-       ui::粒子编辑生成}};
+  const Page pageList[] = {{ui::ItemEditorPage, kItemInputs, ui::物品编辑生成},
+                           {ui::SkillEditorPage, kSkillInputs, ui::技能编辑生成},
+                           {ui::ParticleEditorPage, kParticleInputs, ui::粒子编辑生成}};
   for (const Page& page : pageList) {
     ASSERT_TRUE(pages::OpenPage(editor, page.page));
-    for (const Input* input = page.begin; input != page.end; ++input)
-      editor.SetText(input->box, input->text);
+    Fill(editor, page.inputs);
     EXPECT_TRUE(GenerateShows(editor, page.button, L"写出成功！"))
         << "page " << page.page << ": " << Printable(editor.Text(page.button));
   }
@@ -137,7 +135,9 @@ TEST(NothingLost, AddButtonsRefuseTextGbkCannotHoldAndKeepEverythingElse) {
     editor.SetText(c.box, c.accepted);
     editor.Click(c.button);
     ASSERT_TRUE(WaitUntil([&] { return editor.ListCount(c.list) == before + 1; }));
-    if (c.line != nullptr) EXPECT_EQ(editor.ListItem(c.list, before), c.line);
+    if (c.line != nullptr) {
+      EXPECT_EQ(editor.ListItem(c.list, before), c.line);
+    }
   }
   EXPECT_TRUE(editor.SaveScreenshot(L"nothing-lost-add-refused"));
 }
