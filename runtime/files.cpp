@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "runtime/ini_check.h"
 #include "runtime/safe_save.h"
 #include "runtime/wide.h"
 
@@ -147,6 +148,16 @@ bool FlushToDisk(const std::wstring& path, const SaveCalls& calls) {
   return ok;
 }
 
+// Wine's profile functions report success when a full disk cut the file they wrote, so the copy
+// is read back from the disk before it may replace the file.
+bool CopyHoldsTheEdit(const ByteArray& old, const std::wstring& copy, const AnsiText& section,
+                      const AnsiText& key, const AnsiText& value) {
+  ByteArray edited;
+  return ReadFileBytes(copy, edited) &&
+         IsWholeIniEdit(AnsiText(old.begin(), old.end()), AnsiText(edited.begin(), edited.end()),
+                        section, key, value);
+}
+
 }  // namespace
 
 bool SaveFileSafely(const std::wstring& path, const ByteArray& bytes, const SaveCalls& calls) {
@@ -239,7 +250,8 @@ bool WriteIniValueSafely(const std::wstring& file, const AnsiText& section, cons
     const std::wstring wideValue = ToWide(value);
     ok = WritePrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(),
                                     wideValue.c_str(), copy.c_str()) != FALSE &&
-         FlushToDisk(copy, calls) && SwapIn(target, copy, folder, calls);
+         FlushToDisk(copy, calls) && CopyHoldsTheEdit(old, copy, section, key, value) &&
+         SwapIn(target, copy, folder, calls);
   }
   if (!copy.empty() && PathExists(copy)) DeleteFileW(copy.c_str());
   return ok;

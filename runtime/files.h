@@ -30,7 +30,9 @@ AnsiText ReadIniValue(const std::wstring& file, const AnsiText& section, const A
                       const AnsiText& defaultValue);
 
 // Sets key in section, creating the file, the section or the key when missing and keeping
-// everything else in the file. The profile functions edit a copy that then replaces the file in
-// one step, as WriteFileBytes does, so a failure (a full disk) leaves the old file whole.
+// everything else in the file. The profile functions edit a copy, which is read back from the
+// disk and replaces the file in one step, as WriteFileBytes does, only when it holds the new value
+// and every other line of the file: a failure (a full disk, which Wine's profile functions do not
+// report) leaves the old file whole and no copy beside it.
 bool WriteIniValue(const std::wstring& file, const AnsiText& section, const AnsiText& key,
                    const AnsiText& value);
