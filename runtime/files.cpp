@@ -39,6 +39,18 @@ bool PathExists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Whether the folder lists a file under path's own last name, compared as Windows compares names.
+// A file reached through another name does not count: a Windows short name ("ABCDEF~1.yml"), or
+// a name that Wine cuts to the 255 bytes a Linux name can hold, which the listing does not find.
+bool ListedUnderItsOwnName(const std::wstring& path) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+  return CompareStringOrdinal(found.cFileName, -1, name.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
 // Antivirus scanners and indexers hold freshly written files for a moment; such refusals pass.
 bool IsPassingRefusal(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
@@ -101,10 +113,14 @@ bool WriteTemporary(const std::wstring& folder, const ByteArray& bytes, const Sa
 bool SwapIn(const std::wstring& target, const std::wstring& temporary, const std::wstring& folder,
             const SaveCalls& calls) {
   if (!PathExists(target)) {
-    return WithRetries([&] {
+    const bool moved = WithRetries([&] {
       return calls.moveFileEx(temporary.c_str(), target.c_str(),
                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     });
+    if (!moved || ListedUnderItsOwnName(target)) return moved;
+    // The file system stored it under another name, where nothing was before: take it back.
+    DeleteFileW(target.c_str());
+    return false;
   }
   std::wstring backup;
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -123,7 +139,8 @@ bool SwapIn(const std::wstring& target, const std::wstring& temporary, const std
 }
 
 // The full path of a file to be replaced and its folder; false for a path that names no file
-// (empty, a folder, ending in a backslash) or a read-only file.
+// (empty, a folder, ending in a backslash), a read-only file, or another file than its own name
+// says.
 bool SplitTarget(const std::wstring& path, std::wstring& target, std::wstring& folder) {
   if (path.empty()) return false;
   target = FullPathOf(path);
@@ -131,7 +148,8 @@ bool SplitTarget(const std::wstring& path, std::wstring& target, std::wstring& f
   if (target.empty() || slash == std::wstring::npos || slash + 1 == target.size()) return false;
   DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+      ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0 ||
+       !ListedUnderItsOwnName(target))) {
     return false;
   }
   folder = target.substr(0, slash);

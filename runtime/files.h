@@ -21,7 +21,9 @@ bool ReadFileBytes(const std::wstring& path, ByteArray& out);
 // The bytes go to a temporary file in the same folder that then takes the target's place in one
 // step, so a failure never leaves a partial file: the old file stays as it was, the temporary is
 // removed and the result is false. Fails, too, for an empty path, a missing folder, a read-only
-// target or one that is in use.
+// target or one that is in use, and for a name the file system takes to another file (a file's
+// Windows short name, a name Wine cuts to the 255 bytes a Linux name holds): only a file listed
+// under the asked name, regardless of case, is written, and nothing else is left or replaced.
 bool WriteFileBytes(const std::wstring& path, const ByteArray& bytes);
 
 // The value of key in section of the INI file, or defaultValue when the file, the section or the

@@ -2,6 +2,9 @@
 // whose name GBK cannot hold, text GBK cannot hold typed into a box, and long pastes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
@@ -231,6 +234,93 @@ TEST(NothingLost, LongPasteIsKeptWhole) {
     ASSERT_NE(e2e::Send(edit, WM_PASTE), -1) << box.control;
     EXPECT_EQ(e2e::Send(edit, WM_GETTEXTLENGTH), LRESULT(text.size())) << box.control;
     EXPECT_TRUE(editor.Text(box) == text) << box.control;
+  }
+}
+
+// The names in a folder.
+std::vector<std::wstring> NamesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool WriteWhole(const std::wstring& path, const std::string& bytes) {
+  std::ofstream out(std::filesystem::path(path), std::ios::binary);
+  return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+}
+
+std::string ReadWhole(const std::wstring& path) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Names the file system takes to another file: Wine cuts a name to the 255 bytes a Linux name
+// holds (86 or more "剑" and ".yml" become 85 "剑"), and every Windows file answers to its short
+// name too. Each generate button then says "写出失败！" in red, and nothing is written or
+// overwritten.
+TEST(NothingLost, GenerateButtonsRefuseNamesTheFileSystemTakesElsewhere) {
+  const struct {
+    int page;
+    std::span<const Input> inputs;
+    kit::ControlRef nameBox, button;
+    const wchar_t* folder;
+  } pageList[] = {
+      {ui::ItemEditorPage, kItemInputs, ui::A_文件名, ui::物品编辑生成, L"Items"},
+      {ui::SkillEditorPage, kSkillInputs, ui::D_文件名, ui::技能编辑生成, L"Skills"},
+      {ui::ParticleEditorPage, kParticleInputs, ui::E_文件名, ui::粒子编辑生成, L"Particles"}};
+  const std::wstring cut(85, L'剑');
+  const std::wstring longName = L"abcdefghijklmn.yml";
+  const std::string old = "old bytes\r\n";
+  Editor editor;
+  ASSERT_TRUE(editor.Start());
+  for (const auto& page : pageList) {
+    SCOPED_TRACE(testing::Message() << "page " << page.page);
+    ASSERT_TRUE(pages::OpenPage(editor, page.page));
+    Fill(editor, page.inputs);
+    const std::wstring folder = editor.ProgramFolder() + L"\\Vekthorn\\" + page.folder;
+    // Each case follows a refused name, so that its caption is new.
+    auto generateFails = [&](const std::wstring& typed) {
+      editor.SetText(page.nameBox, L"a?b");
+      EXPECT_TRUE(GenerateShows(editor, page.button, L"文件名无效"));
+      editor.SetText(page.nameBox, typed);
+      EXPECT_TRUE(GenerateShows(editor, page.button, L"写出失败！"))
+          << Printable(editor.Text(page.button));
+      EXPECT_TRUE(WaitUntil(
+          [&] { return pages::ShowsColour(editor, page.button, pages::kErrorColour); }));
+    };
+
+    ASSERT_EQ(NamesIn(folder), std::vector<std::wstring>{});
+    generateFails(std::wstring(90, L'剑'));
+    EXPECT_EQ(NamesIn(folder), std::vector<std::wstring>{});
+
+    ASSERT_TRUE(WriteWhole(folder + L"\\" + cut, old));
+    ASSERT_TRUE(WriteWhole(folder + L"\\" + longName, old));
+    wchar_t shortPath[MAX_PATH];
+    const DWORD length =
+        GetShortPathNameW((folder + L"\\" + longName).c_str(), shortPath, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    ASSERT_LT(length, DWORD{MAX_PATH});
+    std::wstring shortName = shortPath;
+    shortName = shortName.substr(shortName.find_last_of(L'\\') + 1);
+    ASSERT_NE(shortName, longName);
+    ASSERT_EQ(shortName.substr(shortName.size() - 4), L".YML");
+    const std::wstring shortTyped = shortName.substr(0, shortName.size() - 4);
+    for (const std::wstring& typed :
+         {std::wstring(86, L'剑'), std::wstring(130, L'剑'), shortTyped}) {
+      SCOPED_TRACE(testing::Message() << typed.size() << " characters");
+      generateFails(typed);
+      EXPECT_EQ(NamesIn(folder), (std::vector<std::wstring>{longName, cut}));
+      EXPECT_EQ(ReadWhole(folder + L"\\" + cut), old);
+      EXPECT_EQ(ReadWhole(folder + L"\\" + longName), old);
+    }
   }
 }
 

@@ -107,6 +107,58 @@ TEST_F(FilesTest, WriteToEmptyPathOrFolderFails) {
   EXPECT_EQ(Left(), Names{L"dir"});
 }
 
+std::wstring Repeat(const wchar_t* text, int times) {
+  std::wstring repeated;
+  while (times-- > 0) repeated += text;
+  return repeated;
+}
+
+// Names the file system takes to another file. Under Wine a Linux name holds 255 bytes, and a
+// longer one is cut to that: 86 "剑" and ".yml" are 262 bytes, cut to the first 85 "剑". Every
+// Windows file also answers to its short name. Such a write fails, writes nothing and overwrites
+// nothing; only a file under the asked name (in any case) counts.
+TEST_F(FilesTest, NameThatTheFileSystemTakesElsewhereWritesNothing) {
+  const std::wstring cut = Repeat(L"剑", 85);
+  for (int length : {86, 100, 130}) {
+    SCOPED_TRACE(length);
+    EXPECT_FALSE(WriteFileBytes(In(Repeat(L"剑", length) + L".yml"), kNew));
+    EXPECT_TRUE(Left().empty());
+    ASSERT_TRUE(WriteFileBytes(In(cut), kOld));
+    EXPECT_FALSE(WriteFileBytes(In(Repeat(L"剑", length) + L".yml"), kNew));
+    EXPECT_EQ(Read(In(cut)), kOld);
+    EXPECT_EQ(Left(), Names{cut});
+    ASSERT_TRUE(DeleteFileW(In(cut).c_str()));
+  }
+
+  const std::wstring longName = L"abcdefghijklmn.yml";
+  ASSERT_TRUE(WriteFileBytes(In(longName), kOld));
+  wchar_t shortPath[MAX_PATH];
+  const DWORD length = GetShortPathNameW(In(longName).c_str(), shortPath, MAX_PATH);
+  ASSERT_GT(length, 0u);
+  ASSERT_LT(length, DWORD{MAX_PATH});
+  std::wstring shortName = shortPath;
+  shortName.erase(0, shortName.find_last_of(L'\\') + 1);
+  ASSERT_NE(shortName, longName);
+  EXPECT_FALSE(WriteFileBytes(In(shortName), kNew)) << shortName;
+  EXPECT_EQ(Read(In(longName)), kOld);
+  EXPECT_EQ(Left(), Names{longName});
+  ASSERT_TRUE(DeleteFileW(In(longName).c_str()));
+
+  // The same name in other letters is the same file to Windows.
+  ASSERT_TRUE(WriteFileBytes(In(L"Fire.yml"), kOld));
+  EXPECT_TRUE(WriteFileBytes(In(L"FIRE.YML"), kNew));
+  EXPECT_EQ(Read(In(L"fire.yml")), kNew);
+  ASSERT_EQ(Left().size(), 1u);
+  EXPECT_EQ(CompareStringOrdinal(Left()[0].c_str(), -1, L"fire.yml", -1, TRUE), CSTR_EQUAL);
+  ASSERT_TRUE(DeleteFileW(In(L"fire.yml").c_str()));
+
+  // The longest name Wine stores whole.
+  const std::wstring longest = Repeat(L"剑", 83) + L".yml";
+  EXPECT_TRUE(WriteFileBytes(In(longest), kNew));
+  EXPECT_EQ(Read(In(longest)), kNew);
+  EXPECT_EQ(Left(), Names{longest});
+}
+
 TEST_F(FilesTest, CreateFolderMakesOneLevel) {
   EXPECT_TRUE(CreateFolder(In(L"Vekthorn")));
   EXPECT_FALSE(CreateFolder(In(L"Vekthorn")));  // already there: reported, harmless
