@@ -67,9 +67,7 @@ void OnGenerateItem() {
   const ItemFileInputs in = ReadItemFileInputs();
   AnsiText message = CheckItemFileInputs(in, EnchantmentIds, ParticleIds);
   if (message.empty()) {
-    message = UnsavableTextMessage(ui::A_文件名, {ui::A_武器标识, ui::A_武器名, ui::A_武器ID,
-                                                  ui::A_介绍, ui::A_伤害, ui::A_攻速, ui::A_增血,
-                                                  ui::A_增速, ui::A_护甲, ui::A_幸运});
+    message = UnsavableTextMessage(ui::A_文件名, ItemGenerateTextBoxes);
   }
   if (!message.empty()) {
     ShowGenerateError(ItemGenerateCode, message);

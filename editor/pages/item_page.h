@@ -2,6 +2,13 @@
 #pragma once
 
 #include "editor/formats/item_file.h"
+#include "resources/main_window_ids.h"
+
+// The boxes after A_文件名 whose text OnGenerateItem refuses when GBK cannot hold it, in the
+// order it checks them.
+inline constexpr kit::ControlRef ItemGenerateTextBoxes[] = {
+    ui::A_武器标识, ui::A_武器名, ui::A_武器ID, ui::A_介绍, ui::A_伤害,
+    ui::A_攻速,     ui::A_增血,   ui::A_增速,   ui::A_护甲, ui::A_幸运};
 
 // 按钮EX1: appends the selected enchantment with the typed level to 列表框_附魔, attached its
 // table position; an empty level gets the "提示：" box instead.

@@ -10,10 +10,19 @@
 namespace {
 
 const char kUnsavableText[] = "含有无法保存的字符";
+// A generate button shows its refusal as its caption on one line: the short form fits its width.
+const char kUnsavableCaption[] = "无法保存";
 
 bool HoldsUnsavableText(kit::ControlRef box) {
   AnsiText text;
   return !kit::EditboxEx::GetTextExactly(box, text);
+}
+
+const kit::ControlRef* FirstUnsavable(std::span<const kit::ControlRef> boxes) {
+  for (const kit::ControlRef& box : boxes) {
+    if (HoldsUnsavableText(box)) return &box;
+  }
+  return nullptr;
 }
 
 // The box's template name after its page prefix: "A_武器名" names the box "武器名".
@@ -74,16 +83,14 @@ void AppendLineOrReport(const LineResult& result, kit::ControlRef list) {
 }
 
 AnsiText UnsavableTextMessage(std::initializer_list<kit::ControlRef> boxes) {
-  for (const kit::ControlRef& box : boxes) {
-    if (HoldsUnsavableText(box)) return BoxLabel(box) + kUnsavableText;
-  }
-  return {};
+  const kit::ControlRef* box = FirstUnsavable({boxes.begin(), boxes.size()});
+  return box != nullptr ? BoxLabel(*box) + kUnsavableText : AnsiText();
 }
 
-AnsiText UnsavableTextMessage(kit::ControlRef fileNameBox,
-                              std::initializer_list<kit::ControlRef> boxes) {
+AnsiText UnsavableTextMessage(kit::ControlRef fileNameBox, std::span<const kit::ControlRef> boxes) {
   if (HoldsUnsavableText(fileNameBox)) return InvalidFileNameMessage;
-  return UnsavableTextMessage(boxes);
+  const kit::ControlRef* box = FirstUnsavable(boxes);
+  return box != nullptr ? BoxLabel(*box) + kUnsavableCaption : AnsiText();
 }
 
 bool ReportUnsavableText(std::initializer_list<kit::ControlRef> boxes) {

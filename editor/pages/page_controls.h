@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "editor/formats/line_result.h"
@@ -21,10 +22,10 @@ std::vector<AnsiText> ListTitles(kit::ControlRef list);
 // fits. Such a text would reach the file with "?" in place of the character.
 AnsiText UnsavableTextMessage(std::initializer_list<kit::ControlRef> boxes);
 
-// The same for a generate button, whose typed file name comes first: a name GBK cannot hold
-// gets the message of any other name that cannot be a file's, "文件名无效".
-AnsiText UnsavableTextMessage(kit::ControlRef fileNameBox,
-                              std::initializer_list<kit::ControlRef> boxes);
+// The same for a generate button, in the short form its caption has room for (the label +
+// "无法保存"). The typed file name comes first: a name GBK cannot hold gets the message of any
+// other name that cannot be a file's, "文件名无效".
+AnsiText UnsavableTextMessage(kit::ControlRef fileNameBox, std::span<const kit::ControlRef> boxes);
 
 // The "提示：" box of an add handler for UnsavableTextMessage(boxes); true when it was shown, and
 // the handler then adds nothing.

@@ -71,8 +71,7 @@ void AddParticleDelay() {
 void OnGenerateParticle() {
   AnsiText message = CheckParticleFileInputs(ReadParticlePage());
   if (message.empty()) {
-    message = UnsavableTextMessage(ui::E_文件名, {ui::E_粒子组名, ui::E_坐标轴原点, ui::E_密集数,
-                                                  ui::E_扩散速度, ui::E_粒子密度, ui::E_画圆密度});
+    message = UnsavableTextMessage(ui::E_文件名, ParticleGenerateTextBoxes);
   }
   if (!message.empty()) {
     ShowGenerateError(ParticleGenerateCode, message);

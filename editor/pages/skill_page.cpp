@@ -83,7 +83,7 @@ void AddSkillReach() {
 void OnGenerateSkill() {
   AnsiText message = CheckSkillFileInputs(ReadSkillPage());
   if (message.empty()) {
-    message = UnsavableTextMessage(ui::D_文件名, {ui::D_技能组名, ui::D_冷却时间, ui::D_冷却回复});
+    message = UnsavableTextMessage(ui::D_文件名, SkillGenerateTextBoxes);
   }
   if (!message.empty()) {
     ShowGenerateError(SkillGenerateCode, message);

@@ -14,18 +14,13 @@
 #include "effects/shadow_draw.h"
 #include "kit/kit.h"
 #include "resources/main_window_ids.h"
+#include "tests/e2e/main_window_in_process.h"
 
 namespace {
 
 class MotionHooks : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    RegisterMainWindowTemplate();
-    InitGlobals();
-    StartGlowModule();
-    SetUpPaths();
-    kit::LoadWindow(ui::MainWindowNumber, 0, false);
-  }
+  static void SetUpTestSuite() { e2e::LoadMainWindowInProcess(); }
 
   void SetUp() override {
     ASSERT_NE(MainWindow(), nullptr);

@@ -181,25 +181,25 @@ TEST(NothingLost, GenerateButtonsRefuseTextGbkCannotHoldAndWriteNothing) {
                          {{ui::A_文件名, L"sword"}, {ui::A_武器标识, L"k"}, {ui::A_武器名, L"剑"},
                           {ui::A_武器ID, L"1"}, {ui::A_介绍, L"第一行"}, {ui::A_幸运, L"1"}},
                          ui::物品编辑生成, L"Vekthorn\\Items\\sword.yml",
-                         {{ui::A_武器名, L"剑😀한", L"武器名含有无法保存的字符"},
-                          {ui::A_介绍, L"第一行\r\nGröße", L"介绍含有无法保存的字符"},
-                          {ui::A_幸运, L"1😀", L"幸运含有无法保存的字符"},
+                         {{ui::A_武器名, L"剑😀한", L"武器名无法保存"},
+                          {ui::A_介绍, L"第一行\r\nGröße", L"介绍无法保存"},
+                          {ui::A_幸运, L"1😀", L"幸运无法保存"},
                           {ui::A_文件名, L"sword😀", L"文件名无效"},
                           {ui::A_文件名, L"sword한", L"文件名无效"}});
   ExpectGenerateRefusals(editor, ui::SkillEditorPage,
                          {{ui::D_文件名, L"fire"}, {ui::D_技能组名, L"Fireball"},
                           {ui::D_冷却时间, L"10"}, {ui::D_冷却回复, L"还需{cd}秒"}},
                          ui::技能编辑生成, L"Vekthorn\\Skills\\fire.yml",
-                         {{ui::D_冷却回复, L"还需{cd}秒😀", L"冷却回复含有无法保存的字符"},
-                          {ui::D_技能组名, L"Fireball한", L"技能组名含有无法保存的字符"},
+                         {{ui::D_冷却回复, L"还需{cd}秒😀", L"冷却回复无法保存"},
+                          {ui::D_技能组名, L"Fireball한", L"技能组名无法保存"},
                           {ui::D_文件名, L"fireß", L"文件名无效"}});
   ExpectGenerateRefusals(editor, ui::ParticleEditorPage,
                          {{ui::E_文件名, L"ring"}, {ui::E_粒子组名, L"RingFx"},
                           {ui::E_坐标轴原点, L"(0,0,0)"}, {ui::E_密集数, L"5"}, {ui::E_扩散速度, L"0.1"},
                           {ui::E_粒子密度, L"20"}, {ui::E_画圆密度, L"36"}},
                          ui::粒子编辑生成, L"Vekthorn\\Particles\\ring.yml",
-                         {{ui::E_粒子组名, L"环😀", L"粒子组名含有无法保存的字符"},
-                          {ui::E_坐标轴原点, L"(0,0,0)ö", L"坐标轴原点含有无法保存的字符"}});
+                         {{ui::E_粒子组名, L"环😀", L"粒子组名无法保存"},
+                          {ui::E_坐标轴原点, L"(0,0,0)ö", L"坐标轴原点无法保存"}});
   EXPECT_TRUE(editor.SaveScreenshot(L"nothing-lost-generate"));
 }
 
