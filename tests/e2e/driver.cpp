@@ -205,7 +205,7 @@ std::uint32_t ScreenPixels::At(POINT screenPoint) const {
   return index < pixels.size() ? pixels[index] : 0;
 }
 
-ScreenPixels CaptureScreen(const RECT& area) {
+ScreenPixels CopyPixels(HDC source, const RECT& area) {
   ScreenPixels shot{area, {}};
   const int width = area.right - area.left, height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return shot;
@@ -216,11 +216,10 @@ ScreenPixels CaptureScreen(const RECT& area) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(source);
+  HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  if (bits && BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
+  if (bits && BitBlt(memory, 0, 0, width, height, source, area.left, area.top, SRCCOPY)) {
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     shot.pixels.assign(pixels, pixels + size_t(width) * size_t(height));
@@ -229,6 +228,12 @@ ScreenPixels CaptureScreen(const RECT& area) {
   SelectObject(memory, old);
   DeleteObject(bitmap);
   DeleteDC(memory);
+  return shot;
+}
+
+ScreenPixels CaptureScreen(const RECT& area) {
+  HDC screen = GetDC(nullptr);
+  ScreenPixels shot = CopyPixels(screen, area);
   ReleaseDC(nullptr, screen);
   return shot;
 }

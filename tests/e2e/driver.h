@@ -36,6 +36,9 @@ struct ScreenPixels {
   std::uint32_t At(POINT screenPoint) const;
 };
 ScreenPixels CaptureScreen(const RECT& area);
+// The same from any device context, area in its coordinates. From a window's DC under Wine it is
+// what the window's surface holds, painted but perhaps not on the screen yet.
+ScreenPixels CopyPixels(HDC source, const RECT& area);
 
 // Collects OutputDebugString texts of one process, through the system's DBWIN buffer.
 class DebugOutput {

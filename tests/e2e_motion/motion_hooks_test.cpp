@@ -1,6 +1,8 @@
 // The indicator's and the glow's hooks in process, against the main window loaded from its
 // template: what each slide writes to the marker tick by tick, page switches with real timer
-// ticks, a switch nested in another's wait, the glow's attach and removal, and the globals.
+// ticks, a switch nested in another's wait, what the window's surface holds wherever a switch
+// could reach the screen, the glow's attach and removal, and the globals.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,7 +16,9 @@
 #include "effects/shadow_draw.h"
 #include "kit/kit.h"
 #include "resources/main_window_ids.h"
+#include "tests/e2e/driver.h"
 #include "tests/e2e/main_window_in_process.h"
+#include "tests/e2e_motion/switch_pictures.h"
 
 namespace {
 
@@ -146,6 +150,117 @@ TEST_F(MotionHooks, SwitchInsideAnotherSwitchsWaitLeavesTheMarkerOnTheFirstTarge
   EXPECT_EQ(CurrentTab, 2);
   ASSERT_TRUE(Pump(SlideEnded));
   EXPECT_EQ(Marker(), 46);
+}
+
+// An area of the main window, in client coordinates, as its surface holds it: painted, child
+// windows' places included, whether or not it has reached the screen yet.
+e2e::ScreenPixels ReadSurface(HWND window, const RECT& area) {
+  HDC dc = GetDC(window);
+  e2e::ScreenPixels surface = e2e::CopyPixels(dc, area);
+  ReleaseDC(window, dc);
+  return surface;
+}
+
+// Readings of the surface wherever Wine may hand it to the screen: at the end of a paint (once
+// the thread has been busy for 50 ms) and when the thread runs out of messages; in between, the
+// screen keeps what it had. A reading before each message the thread takes covers the end of
+// every dispatched paint and of every wait; one after each sent paint covers a synchronous
+// repaint.
+class SurfaceReadings {
+ public:
+  SurfaceReadings(HWND window, const RECT& area) : window_(window), area_(area) {
+    active_ = this;
+    const DWORD thread = GetCurrentThreadId();
+    beforeMessage_ = SetWindowsHookExW(WH_GETMESSAGE, BeforeMessage, nullptr, thread);
+    afterSent_ = SetWindowsHookExW(WH_CALLWNDPROCRET, AfterSentPaint, nullptr, thread);
+  }
+  ~SurfaceReadings() {
+    if (beforeMessage_ != nullptr) UnhookWindowsHookEx(beforeMessage_);
+    if (afterSent_ != nullptr) UnhookWindowsHookEx(afterSent_);
+    active_ = nullptr;
+  }
+  SurfaceReadings(const SurfaceReadings&) = delete;
+  SurfaceReadings& operator=(const SurfaceReadings&) = delete;
+
+  bool Hooked() const { return beforeMessage_ != nullptr && afterSent_ != nullptr; }
+  // The readings so far, then one of the surface as it is now.
+  std::vector<e2e::ScreenPixels> Take() {
+    Read();
+    return std::move(readings_);
+  }
+
+ private:
+  void Read() { readings_.push_back(ReadSurface(window_, area_)); }
+
+  static LRESULT CALLBACK BeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && active_ != nullptr) active_->Read();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static LRESULT CALLBACK AfterSentPaint(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && active_ != nullptr && sent->message == WM_PAINT) active_->Read();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline SurfaceReadings* active_ = nullptr;
+  HWND window_;
+  RECT area_;
+  HHOOK beforeMessage_ = nullptr;
+  HHOOK afterSent_ = nullptr;
+  std::vector<e2e::ScreenPixels> readings_;
+};
+
+std::vector<RECT> LabelRects(HWND window, const switch_pictures::Page& page) {
+  std::vector<RECT> rects;
+  for (kit::ControlRef label : page.labels) {
+    RECT rect{};
+    GetWindowRect(kit::GetControlHandle(label), &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    rects.push_back(rect);
+  }
+  return rects;
+}
+
+// The screen test sees what Wine happened to hand to the screen while it looked; this one reads
+// the surface at every point that could happen, so no mix slips by because of timing.
+TEST_F(MotionHooks, NoPointWhereASwitchCouldReachTheScreenShowsTheOldPagesLabelsWithTheNew) {
+  using namespace switch_pictures;
+  HWND window = MainWindow();
+  // The opening fade has ended and repainted the window plain.
+  ASSERT_TRUE(Pump([&] { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0; }));
+  const auto switchTo = [](const Page& page) {
+    SwitchTab(page.number);
+    return Pump(SlideEnded);
+  };
+  for (const Switch& s : kSwitches) {
+    SCOPED_TRACE(testing::Message() << "page " << s.from.number << " -> " << s.to.number);
+    const std::vector<RECT> oldLabels = LabelRects(window, s.from);
+    const std::vector<RECT> newLabels = LabelRects(window, s.to);
+    const RECT area = Bounds(oldLabels, newLabels);
+    // Rest pictures of both pages, then back to the first.
+    ASSERT_TRUE(switchTo(s.to));
+    const e2e::ScreenPixels newRest = ReadSurface(window, area);
+    ASSERT_TRUE(switchTo(s.from));
+    const e2e::ScreenPixels oldRest = ReadSurface(window, area);
+    ASSERT_FALSE(oldRest.pixels.empty());
+    const std::vector<POINT> oldInk = OwnInk(oldLabels, oldRest, newRest);
+    const std::vector<POINT> newInk = OwnInk(newLabels, newRest, oldRest);
+    ASSERT_GT(oldInk.size(), 30u);
+    ASSERT_GT(newInk.size(), 30u);
+
+    SurfaceReadings readings(window, area);
+    ASSERT_TRUE(readings.Hooked());
+    const bool switched = switchTo(s.to);
+    const std::vector<e2e::ScreenPixels> shots = readings.Take();
+    ASSERT_TRUE(switched);
+    std::vector<Shows> seen{Shows::OldPage};
+    for (const e2e::ScreenPixels& shot : shots) {
+      ASSERT_FALSE(shot.pixels.empty());
+      const Shows shows = Classify(shot, oldInk, newInk);
+      if (seen.back() != shows) seen.push_back(shows);
+    }
+    EXPECT_THAT(seen, OldThenNewWithoutMix());
+  }
 }
 
 TEST_F(MotionHooks, GlowIsOrangeFivePixelsAroundTheWindowAndRemovedAgain) {
