@@ -28,6 +28,9 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // no button flags only the move is sent.
 void MouseAt(POINT point, DWORD downFlag, DWORD upFlag);
 
+// A real press and release of a key (a virtual-key code), for the window with the keyboard focus.
+void PressKey(WORD virtualKey);
+
 // The screen's pixels in a rectangle of screen coordinates, copied in one go, so that they all
 // show the same moment: 0x00RRGGBB, rows top down; no pixels when the copy failed.
 struct ScreenPixels {
