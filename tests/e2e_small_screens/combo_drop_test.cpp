@@ -54,30 +54,6 @@ std::string Describe(const RECT& rect) {
          std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
 }
 
-struct ListSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindShownList(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<ListSearch*>(param);
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId || !IsWindowVisible(window) || std::wstring(name) != L"ComboLBox")
-    return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
-// The opened list of a combo box of the process (a top-level "ComboLBox"), or nullptr.
-HWND ShownList(DWORD processId) {
-  ListSearch search{processId, nullptr};
-  EnumWindows(FindShownList, LPARAM(&search));
-  return search.found;
-}
-
 // The window that holds the mouse capture in the window's thread.
 HWND CaptureIn(HWND window) {
   GUITHREADINFO info{};
@@ -138,7 +114,11 @@ class SmallScreenComboTest : public ::testing::Test {
     editor.Click(box);
     ASSERT_TRUE(editor.LastClickWasInput());
     HWND list = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (list = ShownList(editor.ProcessId())) != nullptr; }))
+    const auto listShown = [&] {
+      list = e2e::ShownWindowOfClass(editor.ProcessId(), L"ComboLBox");
+      return list != nullptr;
+    };
+    ASSERT_TRUE(WaitUntil(listShown))
         << "no list opened, or the click chose an item and closed it at once; now item "
         << editor.ComboSelection(box);
     // The press opens the list and the box holds the mouse until the release, which hands it
