@@ -27,6 +27,10 @@ class ComboboxExControl : public Control {
       return nullptr;
     }
     SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, skin::ItemHeight());
+    // Common controls 6 ignore the height above and open to 30 rows, which on a 768-pixel
+    // screen fit neither below nor above a box near the middle; the list is then laid over the
+    // box, and the release of the opening click picks a row.
+    SendMessageW(hwnd_, CB_SETMINVISIBLE, kVisibleItems, 0);
     // The closed box is exactly as tall as the template says. How the field height maps onto
     // the box's height differs between versions, so it is corrected until it fits; the field
     // height that fitted a box height is remembered, since every correction resizes the box.

@@ -44,7 +44,7 @@ std::wstring TextOf(HWND window) {
 struct TopLevelSearch {
   DWORD processId;
   const wchar_t* className;  // nullptr: any class
-  const wchar_t* caption;
+  const wchar_t* caption;    // nullptr: any title
   HWND found;
 };
 
@@ -56,7 +56,7 @@ BOOL CALLBACK FindTopLevel(HWND window, LPARAM param) {
   if (search->className && ClassOf(window) != search->className) return TRUE;
   wchar_t caption[64] = {};
   GetWindowTextW(window, caption, 64);  // a top-level window's own title needs no message
-  if (std::wstring(caption) != search->caption) return TRUE;
+  if (search->caption && std::wstring(caption) != search->caption) return TRUE;
   search->found = window;
   return FALSE;
 }
@@ -185,6 +185,20 @@ void MouseAt(POINT point, DWORD downFlag, DWORD upFlag) {
   inputs[1].mi.dwFlags |= downFlag;
   inputs[2].mi.dwFlags |= upFlag;
   SendInput(downFlag ? 3 : 1, inputs, sizeof(INPUT));
+}
+
+void PressKey(WORD virtualKey) {
+  INPUT keys[2] = {};
+  for (INPUT& key : keys) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = virtualKey;
+  }
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, keys, sizeof(INPUT));
+}
+
+HWND ShownWindowOfClass(DWORD processId, const wchar_t* className) {
+  return FindWindowOf(processId, className, nullptr);
 }
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {

@@ -28,6 +28,12 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // no button flags only the move is sent.
 void MouseAt(POINT point, DWORD downFlag, DWORD upFlag);
 
+// A shown top-level window of the process with that class, whatever its title; nullptr if none.
+HWND ShownWindowOfClass(DWORD processId, const wchar_t* className);
+
+// A real press and release of a key (a virtual-key code), for the window with the keyboard focus.
+void PressKey(WORD virtualKey);
+
 // The screen's pixels in a rectangle of screen coordinates, copied in one go, so that they all
 // show the same moment: 0x00RRGGBB, rows top down; no pixels when the copy failed.
 struct ScreenPixels {

@@ -125,13 +125,7 @@ TEST_F(ListMenuTest, ClosingTheMenuWithoutAChoiceDeletesNothing) {
   HWND menu = OpenMenuOn(skills.list, 1);
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(editor.SaveScreenshot(L"pages-sp-list-menu"));
-  INPUT keys[2] = {};
-  for (INPUT& key : keys) {
-    key.type = INPUT_KEYBOARD;
-    key.ki.wVk = VK_ESCAPE;
-  }
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, keys, sizeof(INPUT));
+  e2e::PressKey(VK_ESCAPE);
   ASSERT_TRUE(WaitUntil([&] { return pages::PopupMenuWindow(editor) == nullptr; }));
   // A later "删除" still finds the item of that right click.
   EXPECT_EQ(pages::ListTitles(editor, skills.list), Titles(skills, {0, 1, 2, 3, 4}));

@@ -9,23 +9,6 @@ namespace {
 using e2e::MouseAt;
 using e2e::Send;
 
-struct MenuSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindMenu(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<MenuSearch*>(param);
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId || !IsWindowVisible(window) || std::wstring(name) != L"#32768")
-    return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
 bool Near(BYTE a, BYTE b) { return (a > b ? a - b : b - a) <= 24; }
 
 // Pixels of the screen rectangle that show the colour (COLORREF), within a small tolerance.
@@ -101,9 +84,7 @@ bool RightClickAt(const e2e::Editor& editor, POINT point) {
 }
 
 HWND PopupMenuWindow(const e2e::Editor& editor) {
-  MenuSearch search{editor.ProcessId(), nullptr};
-  EnumWindows(FindMenu, LPARAM(&search));
-  return search.found;
+  return e2e::ShownWindowOfClass(editor.ProcessId(), L"#32768");
 }
 
 bool ChooseOnlyMenuItem(HWND menu) {
