@@ -13,6 +13,7 @@
 #include "resources/main_window_ids.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e_pages_sp/page_driver.h"
+#include "tests/runtime/scratch_folder.h"
 
 namespace {
 
@@ -237,17 +238,9 @@ TEST(NothingLost, LongPasteIsKeptWhole) {
   }
 }
 
-// The names in a folder.
+// The names in a folder, in order.
 std::vector<std::wstring> NamesIn(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    const std::wstring name = found.cFileName;
-    if (name != L"." && name != L"..") names.push_back(name);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  std::vector<std::wstring> names = ScratchFolder::Names(folder);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -255,11 +248,6 @@ std::vector<std::wstring> NamesIn(const std::wstring& folder) {
 bool WriteWhole(const std::wstring& path, const std::string& bytes) {
   std::ofstream out(std::filesystem::path(path), std::ios::binary);
   return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
-}
-
-std::string ReadWhole(const std::wstring& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Names the file system takes to another file: Wine cuts a name to the 255 bytes a Linux name
@@ -279,13 +267,15 @@ TEST(NothingLost, GenerateButtonsRefuseNamesTheFileSystemTakesElsewhere) {
   const std::wstring cut(85, L'剑');
   const std::wstring longName = L"abcdefghijklmn.yml";
   const std::string old = "old bytes\r\n";
+  const Bytes oldBytes(old.begin(), old.end());
   Editor editor;
   ASSERT_TRUE(editor.Start());
   for (const auto& page : pageList) {
     SCOPED_TRACE(testing::Message() << "page " << page.page);
     ASSERT_TRUE(pages::OpenPage(editor, page.page));
     Fill(editor, page.inputs);
-    const std::wstring folder = editor.ProgramFolder() + L"\\Vekthorn\\" + page.folder;
+    const std::wstring relative = std::wstring(L"Vekthorn\\") + page.folder + L"\\";
+    const std::wstring folder = editor.ProgramFolder() + L"\\" + relative;
     // Each case follows a refused name, so that its caption is new.
     auto generateFails = [&](const std::wstring& typed) {
       editor.SetText(page.nameBox, L"a?b");
@@ -301,11 +291,10 @@ TEST(NothingLost, GenerateButtonsRefuseNamesTheFileSystemTakesElsewhere) {
     generateFails(std::wstring(90, L'剑'));
     EXPECT_EQ(NamesIn(folder), std::vector<std::wstring>{});
 
-    ASSERT_TRUE(WriteWhole(folder + L"\\" + cut, old));
-    ASSERT_TRUE(WriteWhole(folder + L"\\" + longName, old));
+    ASSERT_TRUE(WriteWhole(folder + cut, old));
+    ASSERT_TRUE(WriteWhole(folder + longName, old));
     wchar_t shortPath[MAX_PATH];
-    const DWORD length =
-        GetShortPathNameW((folder + L"\\" + longName).c_str(), shortPath, MAX_PATH);
+    const DWORD length = GetShortPathNameW((folder + longName).c_str(), shortPath, MAX_PATH);
     ASSERT_GT(length, 0u);
     ASSERT_LT(length, DWORD{MAX_PATH});
     std::wstring shortName = shortPath;
@@ -318,8 +307,8 @@ TEST(NothingLost, GenerateButtonsRefuseNamesTheFileSystemTakesElsewhere) {
       SCOPED_TRACE(testing::Message() << typed.size() << " characters");
       generateFails(typed);
       EXPECT_EQ(NamesIn(folder), (std::vector<std::wstring>{longName, cut}));
-      EXPECT_EQ(ReadWhole(folder + L"\\" + cut), old);
-      EXPECT_EQ(ReadWhole(folder + L"\\" + longName), old);
+      EXPECT_EQ(editor.ReadProgramFile(relative + cut), oldBytes);
+      EXPECT_EQ(editor.ReadProgramFile(relative + longName), oldBytes);
     }
   }
 }
