@@ -18,8 +18,9 @@ class ButtonExControl : public OwnerDrawnButton {
     host_.PaintBackdrop(hwnd_, dc, item.rcItem);
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-    COLORREF fill = pressed ? skin::kAccent : (hot() ? skin::kButtonHot : skin::kButton);
-    COLORREF edge = (item.itemState & ODS_FOCUS) != 0 ? skin::kAccent : fill;
+    const skin::FixedColour fill =
+        pressed ? skin::kAccent : (hot() ? skin::kButtonHot : skin::kButton);
+    const skin::FixedColour edge = (item.itemState & ODS_FOCUS) != 0 ? skin::kAccent : fill;
     skin::FillRounded(dc, item.rcItem, 8, fill, edge);
     wchar_t text[256];
     int length = GetWindowTextW(hwnd_, text, 256);

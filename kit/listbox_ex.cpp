@@ -13,7 +13,7 @@ namespace kit {
 namespace detail {
 namespace {
 
-constexpr COLORREF kSelection = RGB(0x5A, 0x3C, 0x20);
+constexpr skin::FixedColour kSelection = RGB(0x5A, 0x3C, 0x20);
 
 struct Item {
   AnsiText title;

@@ -81,20 +81,21 @@ int TextHeight() {
 
 int ItemHeight() { return TextHeight() + 6; }
 
-HBRUSH SolidBrush(COLORREF colour) {
+HBRUSH SolidBrush(FixedColour colour) {
   static std::map<COLORREF, HBRUSH> brushes;
   auto found = brushes.find(colour);
   if (found != brushes.end()) return found->second;
   HBRUSH brush = CreateSolidBrush(colour);
-  brushes.emplace(colour, brush);
+  // A brush that could not be made is asked for again next time, not remembered as none.
+  if (brush != nullptr) brushes.emplace(colour, brush);
   return brush;
 }
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+void FillSolid(HDC dc, const RECT& rect, FixedColour colour) {
   FillRect(dc, &rect, SolidBrush(colour));
 }
 
-void FillRounded(HDC dc, const RECT& rect, int radius, COLORREF fill, COLORREF edge) {
+void FillRounded(HDC dc, const RECT& rect, int radius, FixedColour fill, COLORREF edge) {
   HGDIOBJ oldBrush = SelectObject(dc, SolidBrush(fill));
   HPEN pen = CreatePen(PS_SOLID, 1, edge);
   HGDIOBJ oldPen = SelectObject(dc, pen);
@@ -104,7 +105,7 @@ void FillRounded(HDC dc, const RECT& rect, int radius, COLORREF fill, COLORREF e
   DeleteObject(pen);
 }
 
-void Frame(HDC dc, const RECT& rect, COLORREF colour) {
+void Frame(HDC dc, const RECT& rect, FixedColour colour) {
   FrameRect(dc, &rect, SolidBrush(colour));
 }
 

@@ -9,7 +9,7 @@
 namespace kit::detail {
 namespace {
 
-constexpr COLORREF kTrack = RGB(0x22, 0x25, 0x31);
+constexpr skin::FixedColour kTrack = RGB(0x22, 0x25, 0x31);
 
 class SliderbarExControl : public Control {
  public:
@@ -100,8 +100,10 @@ class SliderbarExControl : public Control {
     const int cx = (rect.left + rect.right) / 2, cy = (rect.top + rect.bottom) / 2;
     RECT circle{cx - size / 2, cy - size / 2, cx - size / 2 + size, cy - size / 2 + size};
     const bool colourScale = def_.minimum == 0 && def_.maximum == 0xFFFFFF;
-    const COLORREF fill = colourScale ? static_cast<COLORREF>(Position()) : skin::kAccent;
-    HGDIOBJ oldBrush = SelectObject(dc, skin::SolidBrush(fill));
+    // Any of 16.7 million colours: its brush is made for this drawing and deleted after it.
+    const skin::ScopedBrush fill(colourScale ? static_cast<COLORREF>(Position())
+                                             : COLORREF{skin::kAccent});
+    HGDIOBJ oldBrush = SelectObject(dc, fill.get());
     HPEN pen = CreatePen(PS_SOLID, 2, skin::kText);
     HGDIOBJ oldPen = SelectObject(dc, pen);
     Ellipse(dc, circle.left, circle.top, circle.right, circle.bottom);

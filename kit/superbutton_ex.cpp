@@ -80,7 +80,8 @@ class SuperbuttonExControl : public OwnerDrawnButton {
                  skin::GetFont(selected_ ? skin::Font::Bold : skin::Font::Normal));
     } else {
       RECT box = item.rcItem;
-      COLORREF fill = pressed ? skin::kAccentSoft : (hot() ? skin::kButtonHot : skin::kButton);
+      const skin::FixedColour fill =
+          pressed ? skin::kAccentSoft : (hot() ? skin::kButtonHot : skin::kButton);
       skin::FillRounded(dc, box, 8, fill, selected_ || (item.itemState & ODS_FOCUS) != 0
                                               ? skin::kAccent
                                               : skin::kFieldEdge);

@@ -19,6 +19,7 @@ using std::min;
 #include "kit/kit.h"
 #include "runtime/app.h"
 #include "tests/kit/canvas.h"
+#include "tests/kit/gdi_objects.h"
 #include "tests/kit/test_window.h"
 
 namespace {
@@ -622,6 +623,49 @@ TEST_F(KitTest, TextColoursAreHonouredWhenDrawn) {
     for (int x = 0; x < 144; ++x) red += Reddish(button.At(x, y)) ? 1 : 0;
   }
   EXPECT_GT(red, 10);
+}
+
+// Every colour a user drags the colour slider through is drawn once (in its thumb, and in the
+// text of the fields it colours); none may leave a GDI object behind, or about 9,700 distinct
+// colours end all drawing on Windows.
+TEST_F(KitTest, ColoursShownOneAfterAnotherLeaveNoGdiObjectsBehind) {
+  kit::ListboxEx::AddItem(Ref(kList), "锋利");
+  struct Case {
+    std::uint32_t control;
+    int property;
+  };
+  const Case cases[] = {
+      {kColourSlider, prop::SliderbarPosition},
+      {kEdit, prop::EditboxTextColour},
+      {kList, prop::ListboxTextColour},
+      {kGenerate, prop::SuperbuttonTextColour},
+  };
+  // Distinct colours from the lower part of the scale: on a slider this wide, Wine's trackbar
+  // places its thumb off the control for the upper part.
+  constexpr int kColours = 2000, kStep = 2039;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    HWND hwnd = Handle(c.control);
+    ASSERT_TRUE(IsWindowVisible(hwnd));
+    const auto show = [&](std::int32_t colour) {
+      kit::SetIntProperty(Ref(c.control), c.property, colour);
+      RedrawWindow(hwnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    };
+    // The first paints may make what every later paint shares.
+    show(0x000001);
+    show(0x000002);
+    const int before = GdiObjectCount();
+    for (int i = 1; i <= kColours; ++i) show(i * kStep);
+    EXPECT_NEAR(GdiObjectCount(), before, 4);
+  }
+
+  // The thumb showed each colour: it holds the last one.
+  HWND slider = Handle(kColourSlider);
+  RECT thumb{};
+  SendMessageW(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+  EXPECT_EQ(PrintedPixel(slider, (thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2),
+            static_cast<COLORREF>(kColours * kStep));
 }
 
 TEST_F(KitTest, SelectedMenuButtonIsDrawnDifferently) {
