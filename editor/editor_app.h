@@ -39,7 +39,11 @@ std::int32_t ProgramEntry();
 void InitGlobals();
 std::int32_t RunModuleInit();
 void ModuleInitBody();
+// 0, or MainWindowFailedCode after the failure was reported; ProgramEntry then returns it.
 std::int32_t StartUp();
+inline constexpr std::int32_t MainWindowFailedCode = 1;
+// Tells the user that the main window could not be made (error: GetLastError's, 0 unknown).
+void ReportMainWindowFailure(unsigned long error);
 void InitHook();
 void SetUpPaths();
 // Registered as the exit routine: runs once, whichever way the program ends.

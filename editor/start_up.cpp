@@ -8,6 +8,7 @@
 #include "resources/main_window_ids.h"
 #include "runtime/app.h"
 #include "runtime/files.h"
+#include "runtime/wide.h"
 
 std::wstring RootFolderPath;
 std::wstring ItemsFolderPath;
@@ -40,7 +41,8 @@ std::int32_t ProgramEntry() {
   RegisterExitRoutine(FreeGlobals);
   StartGlowModule();
   RunModuleInit();
-  StartUp();
+  // Without a main window the loop would return at once and the run would look like a success.
+  if (const std::int32_t failed = StartUp(); failed != 0) return failed;
   RunMessageLoop();
   return 0;
 }
@@ -74,11 +76,23 @@ std::int32_t StartUp() {
   CreateFolder(L"Vekthorn\\Skills");
   CreateFolder(L"Vekthorn\\Tools");
   SetUpPaths();
-  kit::LoadWindow(ui::MainWindowNumber, 0, false);
+  if (!kit::LoadWindow(ui::MainWindowNumber, 0, false)) {
+    ReportMainWindowFailure(GetLastError());
+    return MainWindowFailedCode;
+  }
   return 0;
 }
 
 void InitHook() {}
+
+void ReportMainWindowFailure(unsigned long error) {
+  AnsiText message = "VKT编辑器无法创建主窗口，程序已退出。";
+  if (error != 0) message += "\r\n错误代码：" + std::to_string(error);
+  // Also for a debugger: without a display even the message box cannot be shown.
+  OutputDebugStringW((L"VKTEditor: " + ToWide(message) + L"\n").c_str());
+  // Not the main window's title, so that nobody takes the box for the window itself.
+  kit::ShowMessageBox(message, "VKT编辑器启动失败");
+}
 
 void SetUpPaths() {
   const std::wstring folder = GetRunDirectory();

@@ -35,6 +35,7 @@ void RegisterWindowTemplate(const WindowTemplate& tmpl, const HandlerBinding* ha
                             std::size_t handlerCount);
 // Creates the window and all its controls, raises the window's OnCreated binding (name
 // "OnCreated" row event of the Window row) before showing it, then shows it. Not modal.
+// False when the window was not made; GetLastError then tells why, when the system said.
 bool LoadWindow(std::uint32_t windowNumber, std::uint32_t parentWindow, bool modal);
 HWND GetWindowHandle(std::uint32_t windowNumber);
 HWND GetControlHandle(ControlRef control);

@@ -291,7 +291,10 @@ bool LoadWindow(std::uint32_t windowNumber, std::uint32_t parentWindow, bool /*m
                               skin::Px(row.height), owner, nullptr,
                               GetModuleHandleW(nullptr), host);
   if (hwnd == nullptr) {
+    // The caller may report why; freeing the host must not overwrite the reason.
+    const DWORD error = GetLastError();
     delete host;
+    SetLastError(error);
     return false;
   }
   State().loaded[windowNumber] = host;
