@@ -56,6 +56,9 @@ const kit::HandlerBinding* MainWindowBindings(std::size_t& count);
 
 // Window creation and the side menu.
 void OnMainWindowCreated();
+// Unmarks the menu buttons, slides the marker towards page and shows page after a 200 ms wait,
+// unless another switch was asked for meanwhile: then only the later one shows its page. Inside
+// another wait it returns at once and finishes from a timer.
 void SwitchTab(std::int32_t page);
 void OnItemEditorButton();
 void OnSkillEditorButton();

@@ -24,8 +24,13 @@ void FreeIndicatorTween() { IndicatorTween.reset(); }
 
 void StartIndicatorSlide(std::int32_t page) {
   if (!IndicatorTween) return;
-  IndicatorTween->TweenStart(MarkerOffset(CurrentTab), MarkerOffset(page), EasingKind::Spring,
-                             OnIndicatorStep, nullptr, 10, kSlideMs);
+  // A slide still running is cut short and the new one sets off from where the marker stands,
+  // so the marker ends beside the page asked for last. Once a slide has ended the marker stands
+  // at its page's offset, where a slide nothing interrupted starts anyway.
+  IndicatorTween->TweenSetInterval(0);
+  const std::int32_t from = kit::GetIntProperty(ui::滑块条EX1, kit::prop::SliderbarThumbPosition);
+  IndicatorTween->TweenStart(from, MarkerOffset(page), EasingKind::Spring, OnIndicatorStep, nullptr,
+                             10, kSlideMs);
 }
 
 void OnIndicatorStep(double value, double) { SetIndicatorPosition(value); }

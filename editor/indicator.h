@@ -7,15 +7,15 @@
 
 // The editor's one tween, sliding the marker of 滑块条EX1; exists from InitGlobals to FreeGlobals.
 extern std::unique_ptr<Tween> IndicatorTween;
-// The page shown; 1 at start. Only read for where the next slide starts.
+// The page shown; 1 at start.
 extern std::int32_t CurrentTab;
 
 // InitGlobals, right after ParticleLabels is made.
 void CreateIndicatorTween();
 // FreeGlobals, right after ParticleLabels is released.
 void FreeIndicatorTween();
-// SwitchTab, after the menu buttons lose their marks and before the wait: slide towards page.
-// While an earlier slide still runs the start is refused and that slide goes on to its target.
+// SwitchTab, after the menu buttons lose their marks and before the wait: slide from where the
+// marker stands towards page. An earlier slide still running stops where it is.
 void StartIndicatorSlide(std::int32_t page);
 
 // The tween's step callback: moves the marker to value.

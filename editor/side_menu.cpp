@@ -18,25 +18,33 @@ constexpr kit::ControlRef kPageButtons[] = {ui::超级按钮EX1, ui::超级按�
 constexpr int kSwitchDelayMs = 200;
 constexpr int kTransitionCommand = 20019;
 
+// Every switch asked for takes the next number; when its wait ends, a switch whose number is no
+// longer the latest leaves the page and the marks to the later one: the last click wins.
+std::uint32_t latestSwitch = 0;
+
 void MarkSelected(kit::ControlRef button, bool selected) {
   kit::SetIntProperty(button, kit::prop::SuperbuttonSelected, selected ? 1 : 0);
 }
 
-void ShowPageFromButton(ui::Page page) {
-  SwitchTab(page);
-  MarkSelected(kPageButtons[page - 1], true);
+void StartSwitch(std::int32_t page, bool markButton) {
+  for (kit::ControlRef button : kPageButtons) MarkSelected(button, false);
+  StartIndicatorSlide(page);
+  const std::uint32_t number = ++latestSwitch;
+  // Messages keep flowing while the indicator slides. A switch asked for inside another wait
+  // does not wait nested in it: it finishes from a timer (DelayThen).
+  DelayThen(kSwitchDelayMs, [page, markButton, number] {
+    if (number != latestSwitch) return;
+    kit::SetIntProperty(ui::选择夹EX1, kit::prop::SelectthefolderCurrentTab, page);
+    CurrentTab = page;
+    if (markButton) MarkSelected(kPageButtons[page - 1], true);
+  });
 }
+
+void ShowPageFromButton(ui::Page page) { StartSwitch(page, true); }
 
 }  // namespace
 
-void SwitchTab(std::int32_t page) {
-  for (kit::ControlRef button : kPageButtons) MarkSelected(button, false);
-  StartIndicatorSlide(page);
-  // Messages keep flowing while the indicator slides; a second switch may run inside this wait.
-  DelayWithEvents(kSwitchDelayMs);
-  kit::SetIntProperty(ui::选择夹EX1, kit::prop::SelectthefolderCurrentTab, page);
-  CurrentTab = page;
-}
+void SwitchTab(std::int32_t page) { StartSwitch(page, false); }
 
 void OnItemEditorButton() { ShowPageFromButton(ui::ItemEditorPage); }
 

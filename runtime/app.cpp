@@ -4,6 +4,8 @@
 #include <objbase.h>
 
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "runtime/files.h"
@@ -24,10 +26,46 @@ RuntimeState& State() {
   return state;
 }
 
+// Waits and the steps they leave for later belong to the thread whose messages they dispatch.
+struct ThreadWaits {
+  int dispatching = 0;
+  std::map<UINT_PTR, std::function<void()>> scheduled;
+};
+thread_local ThreadWaits threadWaits;
+
+void CALLBACK RunScheduledStep(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  auto found = threadWaits.scheduled.find(timer);
+  if (found == threadWaits.scheduled.end()) return;
+  std::function<void()> step = std::move(found->second);
+  threadWaits.scheduled.erase(found);
+  if (step) step();
+}
+
 void DispatchOne(MSG& msg) {
   if (State().messageFilter != nullptr && State().messageFilter(&msg)) return;
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
+}
+
+void DispatchUntil(int milliseconds) {
+  ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds > 0 ? milliseconds : 0);
+  for (;;) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      DispatchOne(msg);
+      // A steady stream of messages must not stretch the wait.
+      if (GetTickCount64() >= deadline) return;
+    }
+    ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return;
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+  }
 }
 
 }  // namespace
@@ -68,23 +106,23 @@ void EndProgram(int exitCode) {
 }
 
 void DelayWithEvents(int milliseconds) {
-  ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds > 0 ? milliseconds : 0);
-  for (;;) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
-      }
-      DispatchOne(msg);
-      // A steady stream of messages must not stretch the wait.
-      if (GetTickCount64() >= deadline) return;
+  ++threadWaits.dispatching;
+  DispatchUntil(milliseconds);
+  --threadWaits.dispatching;
+}
+
+void DelayThen(int milliseconds, std::function<void()> then) {
+  if (threadWaits.dispatching > 0) {
+    const UINT delay = static_cast<UINT>(milliseconds > 0 ? milliseconds : 0);
+    const UINT_PTR timer = SetTimer(nullptr, 0, delay, RunScheduledStep);
+    if (timer != 0) {
+      threadWaits.scheduled[timer] = std::move(then);
+      return;
     }
-    ULONGLONG now = GetTickCount64();
-    if (now >= deadline) return;
-    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT,
-                                MWMO_INPUTAVAILABLE);
+    // Without a timer the step would be lost; it waits nested instead, as a plain wait does.
   }
+  DelayWithEvents(milliseconds);
+  if (then) then();
 }
 
 void OpenWebAddress(const AnsiText& address) {

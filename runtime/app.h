@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "runtime/ansi_text.h"
 
 // Makes the program's folder the current directory and readies COM for the shell and dialogs.
@@ -25,6 +27,13 @@ int RunMessageLoop();
 // the wait, and a wait started by such a handler runs to its end before this one goes on. A
 // WM_QUIT ends the wait early and is posted again for the loop outside.
 void DelayWithEvents(int milliseconds);
+
+// Runs then after milliseconds. When no wait dispatches messages on this thread, it waits as
+// DelayWithEvents does and runs then before it returns. Inside such a wait (from a handler it
+// dispatched) it returns at once and then runs from a timer, dispatched by whichever loop runs
+// when it is due: the outer wait's, the message loop or a modal loop. So waits nest at most one
+// deep however fast the clicks come, and a handler inside a wait ends at once.
+void DelayThen(int milliseconds, std::function<void()> then);
 
 // Asks the shell to open the address (the default browser for a web address); nothing is reported.
 void OpenWebAddress(const AnsiText& address);

@@ -13,11 +13,13 @@ enum GenerateButtonCode : std::int32_t {
 };
 
 // The message in red on the button of code; any other code does nothing. The message stays
-// until the next generate action of that page changes the caption.
+// until the next generate action of that page changes the caption; a success shown before it
+// no longer puts "生成" back.
 void ShowGenerateError(std::int32_t code, const AnsiText& message);
 
-// "写出成功！" in green on the button of code, a 5-second wait that keeps the window working
-// (a nested generate may run inside it), then "生成"; the green is left as it is.
+// "写出成功！" in green on the button of code, a 5-second wait that keeps the window working,
+// then "生成" unless a later success or error on that button came meanwhile; the colour is left
+// as it is. Inside another wait it returns at once and "生成" comes from a timer.
 void ShowGenerateSuccess(std::int32_t code);
 
 // The end of every generator, once its required inputs were found filled: a typed name that

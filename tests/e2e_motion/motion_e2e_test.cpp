@@ -1,5 +1,5 @@
 // The built editor's indicator slide and glow as a user meets them: the marker ending beside the
-// chosen page's button, a second click inside a switch, the glow around the window through
+// chosen page's button, a second click inside a switch winning, the glow around the window through
 // minimise and restore, and the exit button taking the glow away before the program ends.
 #include <gtest/gtest.h>
 
@@ -9,80 +9,15 @@
 
 #include "resources/main_window_ids.h"
 #include "tests/e2e/driver.h"
+#include "tests/e2e_motion/side_menu_screen.h"
 
 namespace {
 
 using e2e::Editor;
 
-constexpr int kBarHeight = 276;
-constexpr int kMarkerLength = 46;
-
-const kit::ControlRef kPageButtons[] = {ui::超级按钮EX1, ui::超级按钮EX2, ui::超级按钮EX3,
-                                        ui::超级按钮EX4, ui::超级按钮EX5, ui::超级按钮EX6};
-const kit::ControlRef kPageBoxes[] = {ui::分组框EX1, ui::分组框EX2, ui::分组框EX5,
-                                      ui::分组框EX6, ui::分组框EX7, ui::分组框EX3};
-
-// The one page of the six that is shown, 0 when none or several are.
-int ShownPage(const Editor& editor) {
-  int shown = 0;
-  for (int i = 0; i < 6; ++i) {
-    if (!editor.IsShown(kPageBoxes[i])) continue;
-    if (shown) return 0;
-    shown = i + 1;
-  }
-  return shown;
-}
-
-// The marker's offset as the screen shows it: the bar is one colour with a run of another, the
-// marker, 46 rows long unless cut by an end of the bar. A run cut at the top is placed by its
-// bottom. A value no marker can have (-1000) when the column does not read as one marker.
-int ScreenMarker(const Editor& editor) {
-  constexpr int kNone = -1000;
-  HWND bar = editor.Control(ui::滑块条EX1);
-  RECT box{};
-  if (!bar || !GetWindowRect(bar, &box) || box.bottom - box.top != kBarHeight) return kNone;
-  const int x = (box.left + box.right) / 2;
-  const e2e::ScreenPixels shot = e2e::CaptureScreen({x, box.top, x + 1, box.bottom});
-  if (shot.pixels.size() != std::size_t(kBarHeight)) return kNone;
-  const std::vector<std::uint32_t>& rows = shot.pixels;
-
-  const std::uint32_t track = rows[0] == rows[kBarHeight - 1] ? rows[0] : rows[kBarHeight / 2];
-  int first = -1, last = -1;
-  for (int y = 0; y < kBarHeight; ++y) {
-    if (rows[y] == track) continue;
-    if (first < 0) first = y;
-    else if (last != y - 1) return kNone;
-    last = y;
-  }
-  if (first < 0) return kNone;
-  const int length = last - first + 1;
-  if (length == kMarkerLength) return first;
-  if (first == 0 && length < kMarkerLength) return last + 1 - kMarkerLength;
-  if (last == kBarHeight - 1 && length < kMarkerLength) return first;
-  return kNone;
-}
-
-// The marker once it has stopped: the same reading for 400 ms on end, far longer than the spring
-// ever holds one offset while it moves. -1000 when it does not settle within 5 s.
-int SettledMarker(const Editor& editor) {
-  int seen = ScreenMarker(editor);
-  ULONGLONG since = GetTickCount64();
-  int settled = -1000;
-  e2e::WaitUntil([&] {
-    const int now = ScreenMarker(editor);
-    if (now != seen) {
-      seen = now;
-      since = GetTickCount64();
-      return false;
-    }
-    if (GetTickCount64() - since < 400) return false;
-    settled = now;
-    return true;
-  });
-  return settled;
-}
-
-void ClickPage(Editor& editor, int page) { editor.Click(kPageButtons[page - 1]); }
+using side_menu::ClickPage;
+using side_menu::SettledMarker;
+using side_menu::ShownPage;
 
 TEST(IndicatorSlide, MarkerEndsBesideTheButtonOfThePageShown) {
   Editor editor;
@@ -102,25 +37,26 @@ TEST(IndicatorSlide, MarkerEndsBesideTheButtonOfThePageShown) {
   EXPECT_TRUE(editor.SaveScreenshot(L"motion-indicator-page-3"));
 }
 
-// The second click is handled inside the first switch's 200 ms wait: its slide is refused and
-// its page shown, then the first switch shows its own page.
-TEST(IndicatorSlide, SecondClickDuringASwitchLeavesTheMarkerOnTheFirstTarget) {
+// The second click is handled inside the first switch's 200 ms wait: the slide turns towards
+// its page, and its page is the one shown, with only its button marked.
+TEST(IndicatorSlide, SecondClickDuringASwitchShowsItsPageAloneWithTheMarkerBesideIt) {
   Editor editor;
   ASSERT_TRUE(editor.Start());
+  editor.MoveMouseAway();
+  ASSERT_TRUE(editor.WaitUntilPainted());
+  const side_menu::ButtonLooks plain = side_menu::MenuButtonLooks(editor);
   ASSERT_EQ(editor.ComboCount(ui::组合框_粒子), 0);
   ClickPage(editor, 2);
   ClickPage(editor, 3);
   // Only the particle page's handler fills the particle kinds: the second click reached it.
   ASSERT_TRUE(e2e::WaitUntil([&] { return editor.ComboCount(ui::组合框_粒子) == 45; }))
       << "the second click's handler did not run";
-  ASSERT_TRUE(e2e::WaitUntil([&] { return ShownPage(editor) == 2; }));
-  EXPECT_EQ(SettledMarker(editor), 46);
-  EXPECT_EQ(ShownPage(editor), 2);
-  // Each handler marks its own button after its switch: both marks show the second one ran.
+  ASSERT_TRUE(e2e::WaitUntil([&] { return ShownPage(editor) == 3; }));
+  EXPECT_EQ(SettledMarker(editor), 92);
+  EXPECT_EQ(ShownPage(editor), 3);
   editor.MoveMouseAway();
-  const auto fill = [&](int page) { return editor.PixelAt(kPageButtons[page - 1], 170, 23); };
-  EXPECT_EQ(fill(2), fill(3));
-  EXPECT_NE(fill(2), fill(1));
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] { return side_menu::MarkedPages(editor, plain) == std::vector<int>{3}; }));
 }
 
 struct ShadowSearch {

@@ -1,7 +1,7 @@
 // The indicator's and the glow's hooks in process, against the main window loaded from its
 // template: what each slide writes to the marker tick by tick, page switches with real timer
-// ticks, a switch nested in another's wait, what the window's surface holds wherever a switch
-// could reach the screen, the glow's attach and removal, and the globals.
+// ticks, a switch asked for inside another's wait, what the window's surface holds wherever a
+// switch could reach the screen, the glow's attach and removal, and the globals.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -120,16 +120,15 @@ TEST_F(MotionHooks, SwitchShowsThePageRecordsItAndTheMarkerEndsBesideItsButton) 
   }
 }
 
-// Ticks come no faster than every 10 ms, so 30 ms into the first switch its slide still runs:
-// the nested switch's start is refused, it shows and records its page, and then the first
-// switch resumes and shows its own.
-TEST_F(MotionHooks, SwitchInsideAnotherSwitchsWaitLeavesTheMarkerOnTheFirstTarget) {
+// Ticks come no faster than every 10 ms, so 30 ms into the first switch its slide still runs.
+// The nested switch returns at once, turning the slide towards its page; the first switch's wait
+// then ends without showing its page, and the nested one shows its own from a timer.
+TEST_F(MotionHooks, SwitchInsideAnotherSwitchsWaitShowsTheLaterPageWithTheMarkerBesideIt) {
   PlaceOn(1);
   static struct {
     bool ran = false;
     bool slideRunning = false;
     std::int32_t shownAfter = 0;
-    std::int32_t currentAfter = 0;
   } nested;
   nested = {};
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR id, DWORD) {
@@ -138,18 +137,18 @@ TEST_F(MotionHooks, SwitchInsideAnotherSwitchsWaitLeavesTheMarkerOnTheFirstTarge
     nested.slideRunning = !SlideEnded();
     SwitchTab(3);
     nested.shownAfter = ShownPage();
-    nested.currentAfter = CurrentTab;
   });
   ASSERT_NE(timer, 0u);
   SwitchTab(2);
   ASSERT_TRUE(nested.ran);
   EXPECT_TRUE(nested.slideRunning);
-  EXPECT_EQ(nested.shownAfter, 3);
-  EXPECT_EQ(nested.currentAfter, 3);
-  EXPECT_EQ(ShownPage(), 2);
-  EXPECT_EQ(CurrentTab, 2);
+  EXPECT_EQ(nested.shownAfter, 1);
+  EXPECT_NE(ShownPage(), 2);
+  ASSERT_TRUE(Pump([] { return ShownPage() == 3; }));
+  EXPECT_EQ(CurrentTab, 3);
   ASSERT_TRUE(Pump(SlideEnded));
-  EXPECT_EQ(Marker(), 46);
+  EXPECT_EQ(Marker(), 92);
+  EXPECT_EQ(ShownPage(), 3);
 }
 
 // An area of the main window, in client coordinates, as its surface holds it: painted, child

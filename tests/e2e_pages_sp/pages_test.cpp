@@ -202,19 +202,19 @@ TEST_F(PageTest, SuccessCaptionStaysWhileTheWindowWorksThenReadsGenerate) {
                                                   "  wait: '还需{cd}秒'", "  Skills:"}));
 }
 
-// A second click during the wait runs whole inside it; the outer run then restores "生成" and
-// leaves the colour the nested run set.
-TEST_F(PageTest, NestedGenerateDuringTheWaitEndsOnGenerateInItsColour) {
+// An error shown during the success wait is the button's latest feedback: it stays in red after
+// the wait ends, and "生成" does not come back over it.
+TEST_F(PageTest, ErrorDuringTheWaitStaysAfterTheWaitEnds) {
   OpenSkillPage();
   FillSkillHeader();
   GenerateAndExpect(ui::技能编辑生成, L"写出成功！", pages::kSuccessColour);
   editor.SetText(ui::D_技能组名, L"");
   GenerateAndExpect(ui::技能编辑生成, L"技能组名未填写", pages::kErrorColour);
-  ASSERT_TRUE(WaitUntil([&] { return CaptionIs(editor, ui::技能编辑生成, L"生成"); },
-                        kSuccessWaitMs));
-  EXPECT_TRUE(WaitUntil(
-      [&] { return pages::ShowsColour(editor, ui::技能编辑生成, pages::kErrorColour); }));
-  EXPECT_FALSE(pages::ShowsColour(editor, ui::技能编辑生成, pages::kSuccessColour));
+  // Watched for as long as the success's "生成" could take to come.
+  EXPECT_FALSE(WaitUntil([&] { return !CaptionIs(editor, ui::技能编辑生成, L"技能组名未填写"); },
+                         kSuccessWaitMs))
+      << "caption now: " << testing::PrintToString(editor.Text(ui::技能编辑生成));
+  EXPECT_TRUE(pages::ShowsColour(editor, ui::技能编辑生成, pages::kErrorColour));
 }
 
 TEST_F(PageTest, ParticlePageAddsItsLinesAndWritesTheFileByteForByte) {

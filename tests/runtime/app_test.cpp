@@ -1,4 +1,4 @@
-// The message loop, the message-processing wait, the message filter and the text conversions.
+// The message loop, the message-processing waits, the message filter and the text conversions.
 #include "runtime/app.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,12 @@ constexpr UINT kCloseAll = WM_APP + 2;
 constexpr UINT kSwallowed = WM_APP + 3;
 constexpr UINT kPlain = WM_APP + 4;
 constexpr UINT kQuitInsideWait = WM_APP + 5;
+constexpr UINT kDelayThenInside = WM_APP + 6;
 
 std::vector<std::string> events;
 int ticks = 0;
+// When each step left by DelayThen ran, by the delay it asked for.
+std::vector<std::pair<int, ULONGLONG>> stepsRun;
 
 LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
@@ -42,6 +45,16 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       DelayWithEvents(20000);
       events.push_back("wait ended");
       return 0;
+    case kDelayThenInside: {
+      const int delay = static_cast<int>(wp);
+      events.push_back("handler start " + std::to_string(delay));
+      DelayThen(delay, [delay] {
+        events.push_back("step " + std::to_string(delay));
+        stepsRun.emplace_back(delay, GetTickCount64());
+      });
+      events.push_back("handler end " + std::to_string(delay));
+      return 0;
+    }
     case WM_DESTROY: NoteWindowClosed(); return 0;
     default: return DefWindowProcW(hwnd, msg, wp, lp);
   }
@@ -69,6 +82,7 @@ class AppTest : public ::testing::Test {
   void SetUp() override {
     events.clear();
     ticks = 0;
+    stepsRun.clear();
     MSG stale;
     while (PeekMessageW(&stale, nullptr, 0, 0, PM_REMOVE)) {
     }
@@ -158,6 +172,50 @@ TEST_F(AppTest, QuitSeenInsideNestedWaitsReachesTheLoop) {
   ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(quit.message, static_cast<UINT>(WM_QUIT));
   EXPECT_EQ(quit.wParam, 0u);
+}
+
+TEST_F(AppTest, DelayThenOutsideAWaitWaitsDispatchingThenRunsTheStepBeforeReturning) {
+  HWND hwnd = MakeWindow();
+  SetTimer(hwnd, 1, 10, nullptr);
+  const ULONGLONG start = GetTickCount64();
+  ULONGLONG stepAfter = 0;
+  int ticksBeforeStep = 0;
+  DelayThen(200, [&] {
+    events.push_back("step");
+    stepAfter = GetTickCount64() - start;
+    ticksBeforeStep = ticks;
+  });
+  events.push_back("returned");
+  KillTimer(hwnd, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"step", "returned"}));
+  EXPECT_GE(ticksBeforeStep, 2);
+  EXPECT_GE(stepAfter + 16, 200u);  // the tick count moves in steps of up to 16 ms
+  DestroyWindow(hwnd);
+}
+
+// Handlers run inside a wait do not wait nested in it: each returns at once, and its step runs
+// from a timer after its delay, here dispatched by a plain loop once the outer wait is over.
+TEST_F(AppTest, DelayThenInsideAWaitReturnsAtOnceAndItsStepComesFromATimer) {
+  HWND hwnd = MakeWindow();
+  PostMessageW(hwnd, kDelayThenInside, 300, 0);
+  PostMessageW(hwnd, kDelayThenInside, 100, 0);
+  const ULONGLONG start = GetTickCount64();
+  DelayWithEvents(20);
+  const std::vector<std::string> handled = {"handler start 300", "handler end 300",
+                                            "handler start 100", "handler end 100"};
+  ASSERT_GE(events.size(), handled.size());
+  EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4), handled);
+  const ULONGLONG deadline = start + 10000;
+  while (stepsRun.size() < 2 && GetTickCount64() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  ASSERT_EQ(stepsRun.size(), 2u);
+  for (const auto& [delay, ranAt] : stepsRun) {
+    EXPECT_GE(ranAt - start + 16, static_cast<ULONGLONG>(delay)) << delay;
+  }
+  DestroyWindow(hwnd);
 }
 
 TEST_F(AppTest, ExitRoutinesRunOnceInRegistrationOrder) {
