@@ -731,6 +731,18 @@ TEST_F(KitTest, EscapeAndTabInAMultiLineBoxCloseNothingAndMoveOn) {
   EXPECT_EQ(kit::GetTextProperty(Ref(kLore), prop::EditboxText), "");
 }
 
+TEST_F(KitTest, ContainersAreNotClosedOnTheirOwn) {
+  // Every kind of container, innermost first: group boxes, a tab page, the tab control, the
+  // side panel.
+  const HWND containers[] = {Handle(kGroup), Handle(kPage1), GetParent(Handle(kPage1)),
+                             Handle(kTabs), Handle(kPanel)};
+  for (HWND container : containers) ASSERT_TRUE(IsWindow(container));
+  for (HWND container : containers) SendMessageW(container, WM_CLOSE, 0, 0);
+  for (HWND container : containers) EXPECT_TRUE(IsWindow(container));
+  EXPECT_TRUE(IsWindow(Handle(kRadioA)));
+  EXPECT_TRUE(IsWindow(window_));
+}
+
 TEST_F(KitTest, ClosingTheLastLoadedWindowEndsTheMessageLoop) {
   PostMessageW(window_, WM_CLOSE, 0, 0);
   EXPECT_EQ(RunMessageLoop(), 0);
