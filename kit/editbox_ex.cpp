@@ -111,6 +111,19 @@ class EditboxExControl : public Control {
         PaintFieldBorder(hwnd, self->BoxHeight(static_cast<int>(window.bottom - window.top)));
         return 0;
       }
+      case WM_GETDLGCODE: {
+        // Asked by the dialog filter, a multi-line edit claims every key and then behaves as if
+        // in a dialog: on Escape it posts WM_CLOSE to its parent (a page, or the window itself)
+        // and on Tab it asks the parent for the next control. Left to the filter, both keys do
+        // what they do in every other box.
+        LRESULT code = DefControlProc(hwnd, message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if ((self->def_.flags & kMultiline) != 0 && key != nullptr &&
+            key->message == WM_KEYDOWN && (key->wParam == VK_ESCAPE || key->wParam == VK_TAB)) {
+          code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+        }
+        return code;
+      }
       case WM_SETFOCUS:
       case WM_KILLFOCUS: {
         LRESULT result = DefControlProc(hwnd, message, wParam, lParam);

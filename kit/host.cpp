@@ -29,6 +29,9 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     if (control->OnOwnMessage(message, wParam, lParam, result)) return result;
   }
   if (HandleContainerMessage(hwnd, message, wParam, lParam, result)) return result;
+  // A container is part of its window and is never closed on its own: a control that takes it
+  // for a dialog posts it WM_CLOSE, which the default handling would answer by destroying it.
+  if (message == WM_CLOSE) return 0;
   if (message == WM_PAINT) {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);

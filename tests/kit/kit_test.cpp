@@ -47,6 +47,17 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 3000) {
 
 HWND Handle(std::uint32_t control) { return kit::GetControlHandle(Ref(control)); }
 
+// Hands every queued message, and whatever they post in turn, to the runtime's message filter
+// and dispatch, one at a time.
+void DispatchPending() {
+  MSG msg;
+  for (int i = 0; i < 1000 && PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) &&
+                  msg.message != WM_QUIT;
+       ++i) {
+    DelayWithEvents(0);
+  }
+}
+
 std::wstring ClassOf(HWND hwnd) {
   wchar_t name[64] = {};
   GetClassNameW(hwnd, name, 64);
@@ -744,6 +755,36 @@ TEST_F(KitTest, TabMovesTheFocusThroughTheRuntimesMessageFilter) {
   EXPECT_NE(GetFocus(), Handle(kEdit));
   EXPECT_EQ(GetAncestor(GetFocus(), GA_ROOT), window_);
   EXPECT_EQ(kit::GetTextProperty(Ref(kEdit), prop::EditboxText), "测试内容") << "no tab typed";
+}
+
+// The box sits on the window itself, with no container between: Escape closes nothing, and Tab
+// moves on without typing a tab.
+TEST_F(KitTest, EscapeAndTabInAMultiLineBoxCloseNothingAndMoveOn) {
+  HWND lore = Handle(kLore);
+  SetForegroundWindow(window_);
+  SetFocus(lore);
+  ASSERT_EQ(GetFocus(), lore);
+  for (WPARAM key : {VK_ESCAPE, VK_TAB}) {
+    PostMessageW(lore, WM_KEYDOWN, key, 0);
+    PostMessageW(lore, WM_KEYUP, key, 0);
+  }
+  DispatchPending();
+  ASSERT_TRUE(IsWindow(window_));
+  EXPECT_NE(GetFocus(), lore);
+  EXPECT_EQ(GetAncestor(GetFocus(), GA_ROOT), window_);
+  EXPECT_EQ(kit::GetTextProperty(Ref(kLore), prop::EditboxText), "");
+}
+
+TEST_F(KitTest, ContainersAreNotClosedOnTheirOwn) {
+  // Every kind of container, innermost first: group boxes, a tab page, the tab control, the
+  // side panel.
+  const HWND containers[] = {Handle(kGroup), Handle(kPage1), GetParent(Handle(kPage1)),
+                             Handle(kTabs), Handle(kPanel)};
+  for (HWND container : containers) ASSERT_TRUE(IsWindow(container));
+  for (HWND container : containers) SendMessageW(container, WM_CLOSE, 0, 0);
+  for (HWND container : containers) EXPECT_TRUE(IsWindow(container));
+  EXPECT_TRUE(IsWindow(Handle(kRadioA)));
+  EXPECT_TRUE(IsWindow(window_));
 }
 
 TEST_F(KitTest, ClosingTheLastLoadedWindowEndsTheMessageLoop) {

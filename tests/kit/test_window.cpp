@@ -1,5 +1,6 @@
 // The test template: a side panel with the menu button and indicator, a tab control whose first
-// page holds one control of every input kind, a popup menu, and handlers that record events.
+// page holds one control of every input kind, a multi-line box on the window itself, a popup
+// menu, and handlers that record events.
 #include "tests/kit/test_window.h"
 
 #include <windows.h>
@@ -69,6 +70,7 @@ constexpr ControlDef kRows[] = {
     Row("生成", Kind::SuperbuttonEx, kGenerate, kPage1, 300, 330, 144, 32, "生成"),
     Row("列表框_击打", Kind::ListboxEx, kSecondList, kPage1, 200, 150, 160, 104),
     Row("第二页", Kind::LabelEx, kPage2Label, kTabs, 10, 10, 100, 16, "第二页", nullptr, 0, 2),
+    Row("介绍", Kind::EditboxEx, kLore, kWindow, 170, 382, 160, 18, "", nullptr, kit::kMultiline),
 };
 
 constexpr ControlDef kFaultyRows[] = {

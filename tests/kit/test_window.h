@@ -35,6 +35,7 @@ enum : std::uint32_t {
   kGenerate = 369100133,
   kSecondList = 369100134,
   kPage2Label = 369100140,
+  kLore = 369100150,
 };
 
 inline kit::ControlRef Ref(std::uint32_t control) { return kit::ControlRef{kWindow, control}; }
