@@ -120,9 +120,11 @@ TEST_F(MotionHooks, SwitchShowsThePageRecordsItAndTheMarkerEndsBesideItsButton) 
   }
 }
 
-// Ticks come no faster than every 10 ms, so 30 ms into the first switch its slide still runs.
-// The nested switch returns at once, turning the slide towards its page; the first switch's wait
-// then ends without showing its page, and the nested one shows its own from a timer.
+// The nested switch comes from a message posted before the first switch starts: its wait takes
+// that message first, however late the thread gets to run, while the slide it started still
+// runs. The nested switch returns at once, turning the slide towards its page; the first
+// switch's wait then ends without showing its page, and the nested one shows its own from a
+// timer.
 TEST_F(MotionHooks, SwitchInsideAnotherSwitchsWaitShowsTheLaterPageWithTheMarkerBesideIt) {
   PlaceOn(1);
   static struct {
@@ -131,15 +133,24 @@ TEST_F(MotionHooks, SwitchInsideAnotherSwitchsWaitShowsTheLaterPageWithTheMarker
     std::int32_t shownAfter = 0;
   } nested;
   nested = {};
-  const UINT_PTR timer = SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
+  WNDCLASSW poster{};
+  poster.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message != WM_APP) return DefWindowProcW(hwnd, message, wParam, lParam);
     nested.ran = true;
     nested.slideRunning = !SlideEnded();
     SwitchTab(3);
     nested.shownAfter = ShownPage();
-  });
-  ASSERT_NE(timer, 0u);
+    return 0;
+  };
+  poster.hInstance = GetModuleHandleW(nullptr);
+  poster.lpszClassName = L"NestedSwitchPoster";
+  RegisterClassW(&poster);
+  HWND window = CreateWindowExW(0, poster.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                nullptr, poster.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(PostMessageW(window, WM_APP, 0, 0));
   SwitchTab(2);
+  DestroyWindow(window);
   ASSERT_TRUE(nested.ran);
   EXPECT_TRUE(nested.slideRunning);
   EXPECT_EQ(nested.shownAfter, 1);

@@ -52,8 +52,8 @@ bool OpenPage(e2e::Editor& editor, int page) {
   static constexpr kit::ControlRef kBoxes[] = {ui::分组框EX1, ui::分组框EX2, ui::分组框EX5,
                                                ui::分组框EX6, ui::分组框EX7, ui::分组框EX3};
   if (page < 1 || page > 6) return false;
-  // A switch to the page already shown ends only after its 200 ms wait, with no sign outside;
-  // a user would not press that button, and a later switch would run nested inside that wait.
+  // A switch to the page already shown changes nothing that could be waited for; a user would
+  // not press that button.
   if (editor.IsShown(kBoxes[page - 1])) return true;
   editor.Click(kButtons[page - 1]);
   return e2e::WaitUntil([&] { return editor.IsShown(kBoxes[page - 1]); });

@@ -238,6 +238,9 @@ class WindowShadowTest : public ::testing::Test {
     HWND owner = CreateWindowExW(0, names[1], L"VKT", WS_POPUP | WS_VISIBLE, x, y, width, height,
                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     made.insert(made.begin(), owner);
+    if (backdrop == nullptr || owner == nullptr) {
+      ADD_FAILURE() << "a test window was not made, error " << GetLastError();
+    }
     UpdateWindow(backdrop);
     UpdateWindow(owner);
     return owner;
@@ -250,6 +253,7 @@ class WindowShadowTest : public ::testing::Test {
                      : CreateWindowExA(0, "ShadowOwnerA", "VKT", style, 100, 120, 960, 540,
                                        nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     made.push_back(w);
+    if (w == nullptr) ADD_FAILURE() << "the owner window was not made, error " << GetLastError();
     return w;
   }
   std::vector<HWND> made;
