@@ -266,7 +266,7 @@ bool WriteIniValueSafely(const std::wstring& file, const AnsiText& section, cons
   bool ok = WriteTemporary(folder, old, calls, copy);
   if (ok) {
     const std::wstring wideValue = ToWide(value);
-    ok = WritePrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(),
+    ok = calls.writeProfileString(ToWide(section).c_str(), ToWide(key).c_str(),
                                     wideValue.c_str(), copy.c_str()) != FALSE &&
          FlushToDisk(copy, calls) && CopyHoldsTheEdit(old, copy, section, key, value) &&
          SwapIn(target, copy, folder, calls);

@@ -14,6 +14,8 @@ struct SaveCalls {
   BOOL(WINAPI* flushFileBuffers)(HANDLE) = FlushFileBuffers;
   BOOL(WINAPI* replaceFile)(LPCWSTR, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID) = ReplaceFileW;
   BOOL(WINAPI* moveFileEx)(LPCWSTR, LPCWSTR, DWORD) = MoveFileExW;
+  BOOL(WINAPI* writeProfileString)(LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR) =
+      WritePrivateProfileStringW;
 };
 
 // WriteFileBytes, with the calls it makes.

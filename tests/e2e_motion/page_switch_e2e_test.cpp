@@ -34,8 +34,11 @@ bool IsShownAlone(const Editor& editor, const Page& page) {
   return true;
 }
 
-// The area as the screen shows it once it has stopped changing: the same pixels for 300 ms.
-ScreenPixels AtRest(const RECT& area) {
+// The area as the screen shows it once the editor has painted it and it has stopped changing:
+// the same pixels for 300 ms. Unchanged pixels alone would also be a busy machine holding the
+// editor back between showing a page and painting it.
+ScreenPixels AtRest(const Editor& editor, const RECT& area) {
+  EXPECT_TRUE(editor.WaitUntilPainted());
   ScreenPixels last = e2e::CaptureScreen(area);
   ULONGLONG since = GetTickCount64();
   e2e::WaitUntil([&] {
@@ -60,7 +63,7 @@ TEST(PageSwitch, NoCaptureShowsTheOldPagesLabelsWithTheNewPage) {
   ASSERT_TRUE(editor.Start());
   editor.MoveMouseAway();
   // The opening fade and first paint are over before the first click.
-  AtRest(Bounds(LabelRects(editor, kItemPage), LabelRects(editor, kHitPage)));
+  AtRest(editor, Bounds(LabelRects(editor, kItemPage), LabelRects(editor, kHitPage)));
   for (const Switch& s : kSwitches) {
     SCOPED_TRACE(testing::Message() << "page " << s.from.number << " -> " << s.to.number);
     const std::vector<RECT> oldLabels = LabelRects(editor, s.from);
@@ -68,9 +71,9 @@ TEST(PageSwitch, NoCaptureShowsTheOldPagesLabelsWithTheNewPage) {
     const RECT area = Bounds(oldLabels, newLabels);
     // Rest pictures of both pages, then back to the first.
     ASSERT_NO_FATAL_FAILURE(ShowAndSettle(editor, s.to));
-    const ScreenPixels newRest = AtRest(area);
+    const ScreenPixels newRest = AtRest(editor, area);
     ASSERT_NO_FATAL_FAILURE(ShowAndSettle(editor, s.from));
-    const ScreenPixels oldRest = AtRest(area);
+    const ScreenPixels oldRest = AtRest(editor, area);
     const std::vector<POINT> oldInk = OwnInk(oldLabels, oldRest, newRest);
     const std::vector<POINT> newInk = OwnInk(newLabels, newRest, oldRest);
     ASSERT_GT(oldInk.size(), 30u);

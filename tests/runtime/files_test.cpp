@@ -303,13 +303,32 @@ TEST_F(FilesTest, EveryFailingStepLeavesTheOldFileAndNoTemporary) {
   }
 }
 
+// Wine's profile functions on a full disk: the edited copy is cut short, and success is reported.
+BOOL WINAPI ProfileWriteCutShort(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR file) {
+  if (!WritePrivateProfileStringW(section, key, value, file)) return FALSE;
+  HANDLE copy = CreateFileW(file, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  LARGE_INTEGER size{};
+  GetFileSizeEx(copy, &size);
+  size.QuadPart -= 3;
+  SetFilePointerEx(copy, size, nullptr, FILE_BEGIN);
+  SetEndOfFile(copy);
+  CloseHandle(copy);
+  return TRUE;
+}
+
 // A full disk while the colour is stored: the settings file keeps every byte it had, in every
 // section, and no copy is left beside it. A missing file stays missing.
 TEST_F(FilesTest, FailingIniWriteLeavesTheOldFileWhole) {
   const std::wstring ini = In(L"color.ini");
   const AnsiText oldText = "[color]\r\nfont=65408\r\n[window]\r\nx=-5\r\nname=环\r\n";
   const ByteArray old(oldText.begin(), oldText.end());
-  for (const FailureCase& c : FailureCases()) {
+  std::vector<FailureCase> cases = FailureCases();
+  for (bool exists : {true, false}) {
+    FailureCase cut{"profile write cut short, reported done", SaveCalls{}, exists};
+    cut.calls.writeProfileString = ProfileWriteCutShort;
+    cases.push_back(cut);
+  }
+  for (const FailureCase& c : cases) {
     // Without an old file there is nothing to copy, so no write to fail.
     if (!c.targetExists && c.calls.writeFile != SaveCalls{}.writeFile) continue;
     DeleteFileW(ini.c_str());
