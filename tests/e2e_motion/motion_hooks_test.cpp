@@ -22,6 +22,8 @@
 
 namespace {
 
+using e2e::Pump;
+
 class MotionHooks : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { e2e::LoadMainWindowInProcess(); }
@@ -33,21 +35,6 @@ class MotionHooks : public ::testing::Test {
   }
 
   static HWND MainWindow() { return kit::GetWindowHandle(ui::MainWindowNumber); }
-
-  // Dispatches this thread's messages until condition holds; false after timeoutMs.
-  static bool Pump(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (;;) {
-      MSG msg;
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-      }
-      if (condition()) return true;
-      if (GetTickCount64() >= deadline) return false;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-  }
 
   static std::int32_t Marker() {
     return kit::GetIntProperty(ui::滑块条EX1, kit::prop::SliderbarThumbPosition);

@@ -21,6 +21,8 @@
 
 namespace {
 
+using e2e::Pump;
+
 // A button the chain clicks: a menu button (page 1 to 6), or a generate button with the box that
 // names its file and the folder it writes to.
 struct Target {
@@ -109,21 +111,6 @@ class NestedWaits : public ::testing::Test {
                   {ui::E_粒子组名, L"R"},     {ui::E_密集数, L"5"},       {ui::E_扩散速度, L"0.1"},
                   {ui::E_粒子密度, L"20"},    {ui::E_画圆密度, L"36"}};
     for (const auto& input : inputs) SetWindowTextW(kit::GetControlHandle(input.box), input.text);
-  }
-
-  // Dispatches this thread's messages until condition holds; false after timeoutMs.
-  static bool Pump(const std::function<bool()>& condition, DWORD timeoutMs) {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (;;) {
-      MSG msg;
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-      }
-      if (condition()) return true;
-      if (GetTickCount64() >= deadline) return false;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
   }
 
   static std::int32_t ShownPage() {
