@@ -24,10 +24,17 @@ LRESULT CALLBACK OwnerDrawnButton::HoverProc(HWND hwnd, UINT message, WPARAM wPa
                                              LPARAM lParam, UINT_PTR, DWORD_PTR data) {
   auto* self = reinterpret_cast<OwnerDrawnButton*>(data);
   if (message == WM_MOUSEMOVE && !self->hot_) {
-    self->hot_ = true;
     TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
     TrackMouseEvent(&track);
-    InvalidateRect(hwnd, nullptr, FALSE);
+    // A move handled late, once the pointer has gone on (fast moves on a busy machine): Windows
+    // then posts the leave at once, but Wine tracks nothing and no leave would ever end the hover
+    // look. The button is hot only while its leave is tracked.
+    TRACKMOUSEEVENT tracking{sizeof(tracking), TME_QUERY, nullptr, 0};
+    if (TrackMouseEvent(&tracking) && tracking.hwndTrack == hwnd &&
+        (tracking.dwFlags & TME_LEAVE) != 0) {
+      self->hot_ = true;
+      InvalidateRect(hwnd, nullptr, FALSE);
+    }
   } else if (message == WM_MOUSELEAVE) {
     self->hot_ = false;
     InvalidateRect(hwnd, nullptr, FALSE);

@@ -94,7 +94,9 @@ TEST(PageChain, ClicksInsideTheSwitchWaitsEndOnThePageClickedLastAlone) {
   editor.MoveMouseAway();
   EXPECT_TRUE(
       WaitUntil([&] { return side_menu::MarkedPages(editor, plain) == std::vector<int>{last}; }))
-      << "marked: " << testing::PrintToString(side_menu::MarkedPages(editor, plain));
+      << "marked: " << testing::PrintToString(side_menu::MarkedPages(editor, plain))
+      << ", looks: " << testing::PrintToString(side_menu::MenuButtonLooks(editor))
+      << ", plain: " << testing::PrintToString(plain);
 }
 
 void FillItemRequired(Editor& editor, const wchar_t* fileName) {

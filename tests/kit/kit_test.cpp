@@ -716,6 +716,42 @@ TEST_F(KitTest, SelectedMenuCaptionStartsWhereThePlainOneDoes) {
   kit::SetIntProperty(Ref(kMenuButton), prop::SuperbuttonSelected, 0);
 }
 
+// The hover look lasts while the pointer is over the button. A move the button handles only
+// after the pointer has gone on (fast moves on a busy machine) must not leave it behind: no leave
+// may ever come for it.
+TEST_F(KitTest, MenuButtonLosesItsHoverLookOnceThePointerHasGone) {
+  HWND button = Handle(kMenuButton);
+  const auto look = [&] {
+    Canvas canvas(160, 46);
+    canvas.DrawItem(button, ODT_BUTTON, 0, 0, RECT{0, 0, 160, 46});
+    return canvas.At(150, 4);
+  };
+  const COLORREF plain = look();
+  RECT box{};
+  GetWindowRect(button, &box);
+  const POINT over{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  const POINT away{box.right + 300, box.bottom + 300};
+  const auto pointerAt = [](POINT point) {
+    SetCursorPos(point.x, point.y);
+    return WaitFor([&] {
+      POINT now{};
+      return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
+    });
+  };
+  ASSERT_EQ(WindowFromPoint(over), button);
+  ASSERT_NE(WindowFromPoint(away), button);
+
+  ASSERT_TRUE(pointerAt(over));
+  SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(over.x - box.left, over.y - box.top));
+  EXPECT_NE(look(), plain) << "no hover look under the pointer";
+  ASSERT_TRUE(pointerAt(away));
+  EXPECT_TRUE(WaitFor([&] { return look() == plain; })) << "the hover look outlived the pointer";
+
+  // The move arrives once the pointer is already away.
+  SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(over.x - box.left, over.y - box.top));
+  EXPECT_TRUE(WaitFor([&] { return look() == plain; })) << "a late move left the hover look";
+}
+
 TEST_F(KitTest, IndicatorDrawsItsMarkerAtThumbPositionPixels) {
   HWND indicator = Handle(kIndicator);
   const COLORREF accent = RGB(0xFF, 0x80, 0x00);
