@@ -199,8 +199,13 @@ TEST_F(AppTest, DelayThenInsideAWaitReturnsAtOnceAndItsStepComesFromATimer) {
   HWND hwnd = MakeWindow();
   PostMessageW(hwnd, kDelayThenInside, 300, 0);
   PostMessageW(hwnd, kDelayThenInside, 100, 0);
+  // The quit comes after both messages and ends the wait once they are handled, however late
+  // this thread gets to run; the wait's own length only bounds it.
+  PostQuitMessage(0);
   const ULONGLONG start = GetTickCount64();
-  DelayWithEvents(20);
+  DelayWithEvents(10000);
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   const std::vector<std::string> handled = {"handler start 300", "handler end 300",
                                             "handler start 100", "handler end 100"};
   ASSERT_GE(events.size(), handled.size());
