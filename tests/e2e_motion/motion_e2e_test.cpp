@@ -44,7 +44,6 @@ TEST(IndicatorSlide, SecondClickDuringASwitchShowsItsPageAloneWithTheMarkerBesid
   ASSERT_TRUE(editor.Start());
   editor.MoveMouseAway();
   ASSERT_TRUE(editor.WaitUntilPainted());
-  const side_menu::ButtonLooks plain = side_menu::MenuButtonLooks(editor);
   ASSERT_EQ(editor.ComboCount(ui::组合框_粒子), 0);
   ClickPage(editor, 2);
   ClickPage(editor, 3);
@@ -55,8 +54,8 @@ TEST(IndicatorSlide, SecondClickDuringASwitchShowsItsPageAloneWithTheMarkerBesid
   EXPECT_EQ(SettledMarker(editor), 92);
   EXPECT_EQ(ShownPage(editor), 3);
   editor.MoveMouseAway();
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] { return side_menu::MarkedPages(editor, plain) == std::vector<int>{3}; }));
+  EXPECT_TRUE(e2e::WaitUntil([&] { return side_menu::MarkedPages(editor) == std::vector<int>{3}; }))
+      << "looks: " << testing::PrintToString(side_menu::MenuButtonLooks(editor));
 }
 
 struct ShadowSearch {

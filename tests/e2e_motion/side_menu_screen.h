@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "kit/skin.h"
 #include "resources/main_window_ids.h"
 #include "tests/e2e/driver.h"
 
@@ -83,8 +84,8 @@ inline int SettledMarker(const e2e::Editor& editor) {
   return settled;
 }
 
-// Each menu button's colour right of its caption, where the selected look fills the button and
-// the plain look shows the panel. Read with the pointer off the window (no hover look).
+// Each menu button's colour right of its caption, where the selected and the hover look fill the
+// button and the plain look shows the panel.
 using ButtonLooks = std::array<COLORREF, 6>;
 inline ButtonLooks MenuButtonLooks(const e2e::Editor& editor) {
   ButtonLooks looks{};
@@ -92,12 +93,14 @@ inline ButtonLooks MenuButtonLooks(const e2e::Editor& editor) {
   return looks;
 }
 
-// The pages whose buttons look different from plain, given each button's plain look.
-inline std::vector<int> MarkedPages(const e2e::Editor& editor, const ButtonLooks& plain) {
+// The pages whose buttons do not look plain: selected, or hovered with no pointer over them.
+// Known colours rather than a reading of the plain look, which may catch a button that the
+// pointer was over when the window opened before it has learnt that the pointer has gone.
+inline std::vector<int> MarkedPages(const e2e::Editor& editor) {
   const ButtonLooks now = MenuButtonLooks(editor);
   std::vector<int> marked;
   for (int i = 0; i < 6; ++i) {
-    if (now[i] != plain[i]) marked.push_back(i + 1);
+    if (now[i] == kit::skin::kAccentSoft || now[i] == kit::skin::kHover) marked.push_back(i + 1);
   }
   return marked;
 }

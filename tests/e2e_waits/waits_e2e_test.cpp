@@ -76,7 +76,6 @@ TEST(PageChain, ClicksInsideTheSwitchWaitsEndOnThePageClickedLastAlone) {
   ASSERT_TRUE(editor.Start());
   editor.MoveMouseAway();
   ASSERT_TRUE(editor.WaitUntilPainted());
-  const side_menu::ButtonLooks plain = side_menu::MenuButtonLooks(editor);
   const int pages[] = {3, 5, 2, 6, 1, 4, 2, 5, 3, 6, 4, 1, 5, 2, 6, 3, 1, 4, 6, 2,
                        5, 1, 3, 4, 2, 6, 5, 3, 1, 6, 4, 2, 3, 5, 1, 6, 2, 4, 1, 5};
   const int last = pages[std::size(pages) - 1];
@@ -93,10 +92,9 @@ TEST(PageChain, ClicksInsideTheSwitchWaitsEndOnThePageClickedLastAlone) {
   EXPECT_EQ(ShownPage(editor), last);
   editor.MoveMouseAway();
   EXPECT_TRUE(
-      WaitUntil([&] { return side_menu::MarkedPages(editor, plain) == std::vector<int>{last}; }))
-      << "marked: " << testing::PrintToString(side_menu::MarkedPages(editor, plain))
-      << ", looks: " << testing::PrintToString(side_menu::MenuButtonLooks(editor))
-      << ", plain: " << testing::PrintToString(plain);
+      WaitUntil([&] { return side_menu::MarkedPages(editor) == std::vector<int>{last}; }))
+      << "marked: " << testing::PrintToString(side_menu::MarkedPages(editor))
+      << ", looks: " << testing::PrintToString(side_menu::MenuButtonLooks(editor));
 }
 
 void FillItemRequired(Editor& editor, const wchar_t* fileName) {
