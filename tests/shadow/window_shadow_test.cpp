@@ -215,6 +215,13 @@ class WindowShadowTest : public ::testing::Test {
     if (brushes[0]) DeleteObject(brushes[0]);
     if (brushes[1]) DeleteObject(brushes[1]);
   }
+  // A window the test needs, passed through; a failure is reported at once, with the system's
+  // reason before anything else can overwrite it.
+  static HWND Checked(HWND window, const char* what) {
+    if (window == nullptr) ADD_FAILURE() << what << " was not made, error " << GetLastError();
+    return window;
+  }
+
   // A white backdrop under the whole glow, then a solid-coloured owner at (x, y) on top of it,
   // both painted before this returns.
   HWND MakeOwnerOnBackdrop(int x, int y, int width, int height) {
@@ -230,17 +237,17 @@ class WindowShadowTest : public ::testing::Test {
       UnregisterClassW(names[i], wc.hInstance);
       RegisterClassW(&wc);
     }
-    HWND backdrop = CreateWindowExW(WS_EX_NOACTIVATE, names[0], L"", WS_POPUP | WS_VISIBLE, 0, 0,
-                                    GetSystemMetrics(SM_CXSCREEN),
-                                    GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                    GetModuleHandleW(nullptr), nullptr);
+    HWND backdrop = Checked(
+        CreateWindowExW(WS_EX_NOACTIVATE, names[0], L"", WS_POPUP | WS_VISIBLE, 0, 0,
+                        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
+                        nullptr, GetModuleHandleW(nullptr), nullptr),
+        "the backdrop");
     made.push_back(backdrop);
-    HWND owner = CreateWindowExW(0, names[1], L"VKT", WS_POPUP | WS_VISIBLE, x, y, width, height,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND owner = Checked(CreateWindowExW(0, names[1], L"VKT", WS_POPUP | WS_VISIBLE, x, y, width,
+                                         height, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                         nullptr),
+                         "the owner window");
     made.insert(made.begin(), owner);
-    if (backdrop == nullptr || owner == nullptr) {
-      ADD_FAILURE() << "a test window was not made, error " << GetLastError();
-    }
     UpdateWindow(backdrop);
     UpdateWindow(owner);
     return owner;
@@ -248,12 +255,13 @@ class WindowShadowTest : public ::testing::Test {
   HBRUSH brushes[2] = {};
   HWND MakeOwner(bool visible = true, bool unicode = true, DWORD style = WS_POPUP) {
     if (visible) style |= WS_VISIBLE;
-    HWND w = unicode ? CreateWindowExW(0, L"ShadowOwnerW", L"VKT", style, 100, 120, 960, 540,
-                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)
-                     : CreateWindowExA(0, "ShadowOwnerA", "VKT", style, 100, 120, 960, 540,
-                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND w = Checked(
+        unicode ? CreateWindowExW(0, L"ShadowOwnerW", L"VKT", style, 100, 120, 960, 540, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr)
+                : CreateWindowExA(0, "ShadowOwnerA", "VKT", style, 100, 120, 960, 540, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr),
+        "the owner window");
     made.push_back(w);
-    if (w == nullptr) ADD_FAILURE() << "the owner window was not made, error " << GetLastError();
     return w;
   }
   std::vector<HWND> made;
